@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/real.h"
+
+// The PC text console: an 80 × 25 colour text screen addressed by 1-based (column, row), keyboard
+// number input and the speaker. Texts are given in UTF-8 and shown in code page 866.
+
+void ClearScreen();
+void MoveCursor(int column, int row);
+void SetTextColour(int colour);
+void WriteText(std::string_view text);
+void WriteTextLine(std::string_view text);
+void WriteInteger(long value);
+void WriteReal(Real value, int width, int decimals);
+
+// Reads the next number typed at the keyboard. The typed line is edited with Backspace and handed
+// over with Enter; blanks and empty lines before a number are skipped, and what follows a number on
+// its line serves the next reads. False for a text that is not a number or lies beyond the real
+// type: nothing is taken and the rest of that typed line is dropped.
+bool ReadReal(Real& value);
+
+void StartTone(int frequency);
+void Wait(int milliseconds);
+void Silence();
+
+// Colours of the PC console used by the program.
+inline constexpr int kGreen = 2;
+inline constexpr int kCyan = 3;
+inline constexpr int kRed = 4;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kLightRed = 12;
+inline constexpr int kLightMagenta = 13;
+inline constexpr int kYellow = 14;
+inline constexpr int kWhite = 15;

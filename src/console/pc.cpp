@@ -1,0 +1,153 @@
+#include "console/pc.h"
+
+#include <cstdlib>
+#include <optional>
+
+using platform::InputEvent;
+using platform::KeyCode;
+
+namespace pc {
+namespace {
+
+// What a front end shows: when none of it changed between two steps of pointer input, the program has
+// nothing new to show and may sleep until input comes.
+struct Shown {
+  std::uint64_t screenRevision;
+  int cursorColumn, cursorRow;  // only while the cursor is shown
+  platform::PointerState pointer;
+  bool operator==(const Shown&) const = default;
+};
+
+struct Machine {
+  platform::FrontEnd* frontEnd = nullptr;
+  platform::TextScreen screen;
+  MouseDriver mouse;
+  TypedLine typed;
+  std::optional<InputEvent> held;  // taken from the front end, not applied yet
+  bool keyClickReleasePending = false;
+  std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
+  bool lastReadTookEvent = false;
+};
+
+Machine& TheMachine() {
+  static Machine machine;
+  return machine;
+}
+
+std::optional<InputEvent> Next(bool wait) {
+  Machine& machine = TheMachine();
+  if (machine.held) {
+    const InputEvent event = *machine.held;
+    machine.held.reset();
+    return event;
+  }
+  return machine.frontEnd->NextEvent(wait);
+}
+
+// A key click presses the left button for one step of input and releases it at the next.
+bool ReleaseKeyClick() {
+  Machine& machine = TheMachine();
+  if (!machine.keyClickReleasePending) return false;
+  machine.mouse.SetButton(platform::MouseButton::Left, false);
+  machine.keyClickReleasePending = false;
+  return true;
+}
+
+void ApplyPointerKey(const InputEvent& event) {
+  Machine& machine = TheMachine();
+  switch (event.key) {
+    case KeyCode::Up: machine.mouse.MoveByCells(0, -1); break;
+    case KeyCode::Down: machine.mouse.MoveByCells(0, 1); break;
+    case KeyCode::Left: machine.mouse.MoveByCells(-1, 0); break;
+    case KeyCode::Right: machine.mouse.MoveByCells(1, 0); break;
+    case KeyCode::Enter:
+      machine.mouse.SetButton(platform::MouseButton::Left, true);
+      machine.keyClickReleasePending = true;
+      break;
+    case KeyCode::Character:
+      if (event.character == ' ') {
+        machine.mouse.SetButton(platform::MouseButton::Left, true);
+        machine.keyClickReleasePending = true;
+      }
+      break;
+    case KeyCode::Backspace: break;
+  }
+}
+
+}  // namespace
+
+void Install(platform::FrontEnd& frontEnd) {
+  TheMachine() = Machine{};
+  TheMachine().frontEnd = &frontEnd;
+}
+
+platform::FrontEnd& Front() { return *TheMachine().frontEnd; }
+platform::TextScreen& Screen() { return TheMachine().screen; }
+MouseDriver& Mouse() { return TheMachine().mouse; }
+TypedLine& Typed() { return TheMachine().typed; }
+
+void Present() {
+  Machine& machine = TheMachine();
+  machine.frontEnd->Present(machine.screen, machine.mouse.Pointer());
+}
+
+void TakePointerInput() {
+  Machine& machine = TheMachine();
+  Present();
+  const platform::TextScreen& screen = machine.screen;
+  const Shown shown{screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+                    screen.CursorShown() ? screen.CursorRow() : 0, machine.mouse.Pointer()};
+  // A loop's pass after a step that brought nothing and changed nothing would do what the previous
+  // pass did; only then is it safe to sleep. The pass right after input always runs, for the input
+  // may have ended one loop and the next loop must see it.
+  const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent;
+  machine.lastRead = shown;
+  machine.lastReadTookEvent = true;
+  if (ReleaseKeyClick()) return;
+
+  const std::optional<InputEvent> event = Next(quiet);
+  machine.lastReadTookEvent = event.has_value();
+  if (!event) return;
+  switch (event->kind) {
+    case InputEvent::Kind::PointerMoved:
+      machine.mouse.Apply(*event);
+      // Moves that queued up behind this one go in the same step; a button change waits for the next.
+      while (std::optional<InputEvent> following = Next(false)) {
+        if (following->kind != InputEvent::Kind::PointerMoved) {
+          machine.held = following;
+          break;
+        }
+        machine.mouse.Apply(*following);
+      }
+      break;
+    case InputEvent::Kind::ButtonPressed:
+    case InputEvent::Kind::ButtonReleased:
+      machine.mouse.Apply(*event);
+      break;
+    case InputEvent::Kind::Key:
+      ApplyPointerKey(*event);
+      break;
+    case InputEvent::Kind::Quit:
+      EndProgram(0);
+  }
+}
+
+InputEvent NextKey() {
+  Machine& machine = TheMachine();
+  ReleaseKeyClick();
+  for (;;) {
+    Present();
+    const InputEvent event = *Next(true);
+    if (event.kind == InputEvent::Kind::Key) return event;
+    if (event.kind == InputEvent::Kind::Quit) EndProgram(0);
+    machine.mouse.Apply(event);
+  }
+}
+
+void EndProgram(int exitCode) {
+  Machine& machine = TheMachine();
+  machine.frontEnd->End(machine.screen, exitCode);
+  std::abort();  // a front end's End never comes back
+}
+
+}  // namespace pc

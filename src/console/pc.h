@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "console/mouse_driver.h"
+#include "platform/front_end.h"
+
+// The PC the program runs on: the front end installed at start-up, its text screen, the mouse
+// driver and the keyboard's typed line. The console and mouse procedures reach the outside only
+// through here.
+namespace pc {
+
+// A freshly started PC on this front end (tests install a new one for every case).
+void Install(platform::FrontEnd& frontEnd);
+
+platform::FrontEnd& Front();
+platform::TextScreen& Screen();
+MouseDriver& Mouse();
+
+// What the keyboard has handed over but the number input has not read yet.
+struct TypedLine {
+  std::string text;  // code page 866
+  std::size_t next = 0;
+};
+TypedLine& Typed();
+
+// Shows the screen and the pointer as they are now.
+void Present();
+
+// One step of input for a loop that polls the mouse: applies the next waiting event to the mouse
+// driver, or, when nothing waits and nothing changed since the previous step, sleeps until input
+// comes. Arrow keys move the pointer a cell; Enter and Space click (release at the next step);
+// other keys are dropped.
+void TakePointerInput();
+
+// The next key, for line input; pointer events that come first go to the mouse driver.
+platform::InputEvent NextKey();
+
+// Ends the program: the display is left as the user had it and the process exits with the code.
+[[noreturn]] void EndProgram(int exitCode);
+
+}  // namespace pc

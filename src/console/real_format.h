@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/real.h"
+
+// The PC console's number texts, without a screen.
+
+// A real in width W with D decimals. The value gives 11 significant digits (later positions are 0),
+// which are rounded to D decimals; both roundings take a first dropped digit of 5 or more away from
+// zero. "-" stands in front of any negative value, blanks up to W characters.
+std::string FormatReal(Real value, int width, int decimals);
+
+// One typed number: optional sign, digits with an optional "." or "," and fraction, optional exponent.
+// False, and value untouched, for anything else or for a magnitude beyond the real type.
+bool ParseReal(std::string_view text, Real& value);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The method's screen flow, on the frame that DrawMethodHeader has drawn; returns when the user leaves it.
+void RunGauss();

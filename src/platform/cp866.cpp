@@ -1,0 +1,100 @@
+#include "platform/cp866.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+// The table is built once from the C library's own CP866 converter.
+struct Cp866Table {
+  std::array<char32_t, 256> unicode{};
+  std::unordered_map<char32_t, std::uint8_t> byUnicode;
+
+  Cp866Table() {
+    iconv_t converter = iconv_open("UTF-32LE", "CP866");
+    for (int byte = 0; byte < 256; ++byte) {
+      char in = static_cast<char>(byte);
+      unsigned char out[4] = {};
+      char* inPointer = &in;
+      char* outPointer = reinterpret_cast<char*>(out);
+      std::size_t inLeft = 1, outLeft = sizeof out;
+      char32_t codePoint = static_cast<char32_t>(byte);
+      if (converter != reinterpret_cast<iconv_t>(-1) &&
+          iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != static_cast<std::size_t>(-1)) {
+        codePoint = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+      }
+      unicode[byte] = codePoint;
+      byUnicode.emplace(codePoint, static_cast<std::uint8_t>(byte));
+    }
+    if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
+  }
+};
+
+const Cp866Table& Table() {
+  static const Cp866Table table;
+  return table;
+}
+
+// Decodes one UTF-8 sequence at text[at]; a broken one stands for U+FFFD and takes one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  int length = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  if (length == 0) return lead;
+  if (length < 0 || at + length > text.size()) return 0xFFFD;
+  char32_t codePoint = lead & (0x3F >> length);
+  for (int i = 0; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return 0xFFFD;
+    codePoint = codePoint << 6 | (next & 0x3F);
+  }
+  at += length;
+  return codePoint;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | codePoint >> 6);
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | codePoint >> 12);
+    out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | codePoint >> 18);
+    out += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t UnicodeOfCp866(std::uint8_t character) { return Table().unicode[character]; }
+
+std::optional<std::uint8_t> Cp866OfUnicode(char32_t codePoint) {
+  const auto& byUnicode = Table().byUnicode;
+  const auto found = byUnicode.find(codePoint);
+  if (found == byUnicode.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Cp866OfUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    out += static_cast<char>(Cp866OfUnicode(DecodeUtf8(utf8, at)).value_or('?'));
+  }
+  return out;
+}
+
+std::string Utf8OfCp866(std::string_view cp866) {
+  std::string out;
+  for (const char character : cp866) AppendUtf8(out, UnicodeOfCp866(static_cast<std::uint8_t>(character)));
+  return out;
+}
+
+}  // namespace platform

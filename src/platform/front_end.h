@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/input_event.h"
+#include "platform/text_screen.h"
+#include "platform/tone_device.h"
+
+namespace platform {
+
+// Where the mouse driver's pointer is and whether it is drawn.
+struct PointerState {
+  bool visible = false;
+  int column = 0;  // 0-based cell
+  int row = 0;
+  bool operator==(const PointerState&) const = default;
+};
+
+// One way of showing the PC to a user: a terminal, a window, a web page, or a test script.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Shows the screen with the pointer drawn on top; sends only what changed since the last call.
+  virtual void Present(const TextScreen& screen, const PointerState& pointer) = 0;
+
+  // The next input event; with wait false, only one that is already there.
+  virtual std::optional<InputEvent> NextEvent(bool wait) = 0;
+
+  virtual Clock& GetClock() = 0;
+  virtual ToneDevice& Tones() = 0;
+
+  // Leaves the display as the user had it, shows the last screen's text where the user goes on,
+  // and ends the process with the exit code.
+  [[noreturn]] virtual void End(const TextScreen& last, int exitCode) = 0;
+};
+
+}  // namespace platform

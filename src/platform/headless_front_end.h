@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/front_end.h"
+
+namespace platform {
+
+// A front end for tests: a scripted queue of input, a clock that advances instantly,
+// the tones as they were played and the screens as they were presented.
+class HeadlessFrontEnd final : public FrontEnd {
+ public:
+  struct Tone {
+    int frequency;
+    std::int64_t milliseconds;
+    TextScreen shownAtStart;  // what the user saw while the tone played
+  };
+
+  // Thrown when the program waits for input that the script does not hold.
+  struct OutOfInput {};
+  // Thrown by End(), in place of ending the test's process.
+  struct Ended {
+    int exitCode;
+  };
+
+  // Script: a pointer move to a 0-based cell, a click there, keys and typed text.
+  void MoveTo(int column, int row);
+  void PressLeft();
+  void ReleaseLeft();
+  void PressRight();
+  void ReleaseRight();
+  void Click(int column, int row);  // move, press, release
+  void Key(KeyCode key);
+  void Type(std::string_view utf8);  // characters; '\n' is Enter, '\b' Backspace
+  void Queue(const InputEvent& event) { script_.push_back(event); }
+  bool ScriptDone() const { return script_.empty(); }
+
+  const TextScreen& Shown() const { return shown_; }
+  const PointerState& ShownPointer() const { return shownPointer_; }
+  const std::vector<Tone>& PlayedTones() const { return tones_; }
+  int Presents() const { return presents_; }
+
+  void Present(const TextScreen& screen, const PointerState& pointer) override;
+  std::optional<InputEvent> NextEvent(bool wait) override;
+  Clock& GetClock() override { return clock_; }
+  ToneDevice& Tones() override { return toneRecorder_; }
+  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+
+ private:
+  class SimulatedClock final : public Clock {
+   public:
+    std::int64_t NowMilliseconds() override { return now_; }
+    void SleepMilliseconds(int milliseconds) override { now_ += milliseconds; }
+
+   private:
+    std::int64_t now_ = 0;
+  };
+
+  class ToneRecorder final : public ToneDevice {
+   public:
+    explicit ToneRecorder(HeadlessFrontEnd& owner) : owner_(owner) {}
+    void Start(int frequency) override;
+    void Silence() override;
+
+   private:
+    HeadlessFrontEnd& owner_;
+    bool sounding_ = false;
+    std::int64_t startedAt_ = 0;
+  };
+
+  int pointerX_ = kDriverWidth / 2;
+  int pointerY_ = kDriverHeight / 2;
+  std::deque<InputEvent> script_;
+  TextScreen shown_;
+  PointerState shownPointer_;
+  int presents_ = 0;
+  SimulatedClock clock_;
+  ToneRecorder toneRecorder_{*this};
+  std::vector<Tone> tones_;
+};
+
+}  // namespace platform

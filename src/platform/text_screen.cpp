@@ -1,0 +1,50 @@
+#include "platform/text_screen.h"
+
+namespace platform {
+
+TextScreen::TextScreen() { cells_.fill(Cell{}); }
+
+void TextScreen::Clear() {
+  cells_.fill(Cell{' ', static_cast<std::uint8_t>(colour_)});
+  column_ = 1;
+  row_ = 1;
+  Changed();
+}
+
+void TextScreen::MoveCursor(int column, int row) {
+  // Like the PC console, a position off the screen is ignored.
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  column_ = column;
+  row_ = row;
+}
+
+void TextScreen::SetColour(int colour) { colour_ = colour & 0x0F; }
+
+void TextScreen::Put(std::uint8_t character) {
+  if (column_ > kColumns) return;  // past the last cell of the screen
+  Cell& cell = cells_[Index(column_, row_)];
+  const Cell written{character, static_cast<std::uint8_t>(colour_)};
+  if (cell != written) {
+    cell = written;
+    Changed();
+  }
+  if (column_ < kColumns || row_ == kRows) {
+    ++column_;
+  } else {
+    column_ = 1;
+    ++row_;
+  }
+}
+
+void TextScreen::NewLine() {
+  column_ = 1;
+  if (row_ < kRows) ++row_;
+}
+
+void TextScreen::SetCursorShown(bool shown) {
+  if (cursorShown_ == shown) return;
+  cursorShown_ = shown;
+  Changed();
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "shell/main_program.h"
+
+#include "console/console.h"
+#include "console/mouse.h"
+#include "console/pc.h"
+#include "methods/gauss/gauss.h"
+#include "methods/newton/newton.h"
+#include "methods/rungekutta/runge_kutta.h"
+#include "shell/method_frame.h"
+#include "shell/title_screen.h"
+
+std::uint8_t MenuChoice = 0;
+bool ExitRequested = false;
+
+void RunMainProgram() {
+  ClearScreen();
+  ExitRequested = false;
+  HideTextCursor();
+  ResetMouse();
+  ShowMouse();
+
+  for (;;) {
+    DrawTitleScreen();
+    RunMainMenu(MenuChoice);
+    if (ExitRequested) break;
+    switch (MenuChoice) {
+      case 1:
+        DrawMethodHeader(kGaussTitle);
+        RunGauss();
+        break;
+      case 2:
+        DrawMethodHeader(kNewtonTitle);
+        RunNewton();
+        break;
+      case 3:
+        DrawMethodHeader(kRungeKuttaTitle);
+        RunRungeKutta();
+        break;
+    }
+    MenuChoice = 0;
+  }
+
+  ClearScreen();
+  WriteInteger(MenuChoice);
+  WriteTextLine("");
+  pc::EndProgram(0);
+}

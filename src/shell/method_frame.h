@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The frame of every method screen: banner, the method's title between shaded lines, and the
+// return button at the bottom. Rows 8 to 21 belong to the method.
+
+inline constexpr std::string_view kGaussTitle = "░░░▒▒         РЕШЕНИЕ  МЕТОДОМ ГАУССА         ▒▒░░░";
+inline constexpr std::string_view kNewtonTitle = "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░";
+inline constexpr std::string_view kRungeKuttaTitle = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░";
+
+inline constexpr std::string_view kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+inline constexpr int kReturnButtonRow = 23;  // drawn here; hit on the 0-based MouseRow 22
+
+// Clears the screen and draws the frame with this title line.
+void DrawMethodHeader(std::string_view title);
+
+// Runs the return button until a left click on it, and returns once the click's tones are over.
+void WaitReturnButton();

@@ -1,0 +1,77 @@
+#include "shell/title_screen.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "console/mouse.h"
+#include "shell/main_program.h"
+#include "shell/screen_lines.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";
+constexpr std::string_view kMethodItems[] = {
+    "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░",
+    "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░",
+    "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░",
+};
+constexpr std::string_view kExitItem = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr std::string_view kMakersNotice = "  ЧИСЛЕННЫЕ МЕТОДЫ · воссоздание для Linux · 2026  ";
+
+constexpr int kFirstItemRow = 12;  // items 1..3 are drawn on rows 12..14, hit on MouseRow 11..13
+constexpr int kExitItemRow = 18;   // hit on MouseRow 17
+
+// Items 1, 2 and 3 with the hovered one (0 for none) in yellow and the others green.
+void DrawMethodItems(int hovered) {
+  for (int item = 1; item <= 3; ++item) {
+    DrawLine(kFirstItemRow + item - 1, item == hovered ? kYellow : kGreen, kMethodItems[item - 1]);
+  }
+}
+
+}  // namespace
+
+void DrawTitleScreen() {
+  ClearScreen();
+  DrawLine(3, kWhite, kBanner);
+  DrawLine(9, kCyan, kTitle);
+  DrawLine(11, kGreen, kShadedLine);
+  DrawMethodItems(0);
+  DrawLine(15, kGreen, kShadedLine);
+  DrawLine(17, kRed, kFrameTop);
+  DrawLine(kExitItemRow, kRed, kExitItem);
+  DrawLine(19, kRed, kFrameBottom);
+  DrawLine(24, kCyan, kMakersNotice);
+}
+
+void RunMainMenu(std::uint8_t& choice) {
+  bool done = false;
+  bool left = false;
+  bool right = false;
+  while (!done) {
+    ReadMouse(MouseCol, MouseRow, left, right);
+    ConvertToCells(MouseCol, MouseRow);
+    if (InLineColumns(MouseCol) && MouseRow >= kFirstItemRow - 1 && MouseRow <= kFirstItemRow + 1) {
+      DrawMethodItems(MouseRow - (kFirstItemRow - 2));
+      HideMouse();
+      if (left) {
+        done = true;
+        choice = static_cast<std::uint8_t>(MouseRow - (kFirstItemRow - 2));
+        PlayMethodClick();
+      }
+    } else if (InLineColumns(MouseCol) && MouseRow == kExitItemRow - 1) {
+      DrawLine(kExitItemRow, kYellow, kExitItem);
+      HideMouse();
+      if (left) {
+        done = true;
+        choice = 0;
+        ExitRequested = true;
+        PlayButtonClick();
+      }
+      DrawMethodItems(0);
+    } else {
+      DrawLine(kExitItemRow, kRed, kExitItem);
+      ShowMouse();
+      DrawMethodItems(0);
+    }
+  }
+}

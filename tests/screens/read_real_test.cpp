@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "screen_test_support.h"
+
+namespace screens {
+namespace {
+
+class ReadRealTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    SetTextColour(kGreen);
+    MoveCursor(23, 11);
+  }
+  Real value = 0;
+};
+
+TEST_F(ReadRealTest, NumbersOnOneLineServeTheFollowingReads) {
+  frontEnd.Type("  1.5 -2e1   3,25\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 1.5);
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, -20);
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 3.25);
+  EXPECT_TRUE(frontEnd.ScriptDone());
+  // The line was echoed from where the cursor stood, in green; Enter went to column 1 of the next row.
+  EXPECT_TRUE(HasLine(Shown(), 23, 11, "  1.5 -2e1   3,25", kGreen));
+  EXPECT_EQ(pc::Screen().CursorColumn(), 1);
+  EXPECT_EQ(pc::Screen().CursorRow(), 12);
+}
+
+TEST_F(ReadRealTest, EmptyLinesAreSkippedAndEchoGoesOnBelow) {
+  frontEnd.Type("\n   \n7\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 7);
+  EXPECT_TRUE(HasLine(Shown(), 1, 13, "7", kGreen));
+}
+
+TEST_F(ReadRealTest, BackspaceEditsTheLineAndItsEcho) {
+  frontEnd.Type("12\b\b\b34x\b\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 34);
+  EXPECT_EQ(TextAt(Shown(), 23, 11, 4), "34  ");
+}
+
+TEST_F(ReadRealTest, ABadNumberFailsAndDropsTheRestOfItsLine) {
+  frontEnd.Type("5 1.2.3 6\n8\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 5);
+  EXPECT_FALSE(ReadReal(value));
+  EXPECT_EQ(value, 5);
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 8);
+}
+
+TEST_F(ReadRealTest, MagnitudesBeyondTheRealTypeAreRefused) {
+  frontEnd.Type("2e38 -1.7e38\n");
+  EXPECT_FALSE(ReadReal(value));
+  frontEnd.Type("-1.7e38\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, -1.7e38);
+}
+
+TEST_F(ReadRealTest, ControlKeysAreNeverEchoedAndTheLineHoldsAtMost255Characters) {
+  frontEnd.Queue(platform::InputEvent::Typed(0x1B));
+  frontEnd.Queue(platform::InputEvent::Typed(0x07));
+  frontEnd.Key(platform::KeyCode::Up);
+  frontEnd.Type("0." + std::string(300, '5') + "\n");
+  EXPECT_TRUE(ReadReal(value));
+  EXPECT_EQ(pc::Typed().text, "0." + std::string(253, '5'));
+  EXPECT_EQ(TextAt(pc::Screen(), 23, 11, 3), "0.5");
+}
+
+TEST_F(ReadRealTest, PointerInputDuringTheLineMovesThePointerOnly) {
+  frontEnd.Type("4");
+  frontEnd.Click(40, 22);
+  frontEnd.Type("2\n");
+  ASSERT_TRUE(ReadReal(value));
+  EXPECT_EQ(value, 42);
+  EXPECT_EQ(pc::Mouse().Pointer().column, 40);
+}
+
+}  // namespace
+}  // namespace screens

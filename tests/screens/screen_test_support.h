@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/pc.h"
+#include "platform/headless_front_end.h"
+#include "platform/text_screen.h"
+
+namespace screens {
+
+// The text of cells (column, row) onwards, as the user reads it (UTF-8).
+std::string TextAt(const platform::TextScreen& screen, int column, int row, int length);
+std::string RowText(const platform::TextScreen& screen, int row);
+
+// The text stands at (column, row) with every one of its cells in this colour on black.
+testing::AssertionResult HasLine(const platform::TextScreen& screen, int column, int row, std::string_view utf8,
+                                 int colour);
+
+// Every cell of the row is a blank.
+bool RowIsBlank(const platform::TextScreen& screen, int row);
+
+// A fresh PC on a headless front end for every test.
+class ScreenTest : public testing::Test {
+ protected:
+  void SetUp() override { pc::Install(frontEnd); }
+
+  // Runs until the script is used up and the program waits for more input.
+  template <typename Flow>
+  void RunUntilIdle(Flow flow) {
+    try {
+      flow();
+      FAIL() << "the flow returned instead of waiting for input";
+    } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
+    }
+  }
+
+  // Runs until the program ends, and gives its exit code.
+  template <typename Flow>
+  int RunUntilEnd(Flow flow) {
+    try {
+      flow();
+    } catch (const platform::HeadlessFrontEnd::Ended& ended) {
+      return ended.exitCode;
+    } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
+      ADD_FAILURE() << "the program waits for input instead of ending";
+    }
+    return -1;
+  }
+
+  const platform::TextScreen& Shown() const { return frontEnd.Shown(); }
+
+  platform::HeadlessFrontEnd frontEnd;
+};
+
+}  // namespace screens

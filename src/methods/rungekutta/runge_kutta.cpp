@@ -10,8 +10,8 @@
 
 namespace {
 
-// The step and the two fractions of it that the stages use, written out rather than derived, so
-// that every run adds exactly the same numbers.
+// The step and the two fractions of it that the stages use, as constants fixed when the program is
+// built rather than computed from the step while it runs.
 constexpr Real kStep = 0.1;
 constexpr Real kHalfStep = 0.05;
 constexpr Real kSixthOfStep = 1.0 / 60;

@@ -13,6 +13,7 @@ namespace {
 // nothing new to show and may sleep until input comes.
 struct Shown {
   std::uint64_t screenRevision;
+  std::uint64_t surfaceRevision;
   int cursorColumn, cursorRow;  // only while the cursor is shown
   platform::PointerState pointer;
   bool operator==(const Shown&) const = default;
@@ -21,6 +22,8 @@ struct Shown {
 struct Machine {
   platform::FrontEnd* frontEnd = nullptr;
   platform::TextScreen screen;
+  platform::Surface surface;
+  bool graphicsMode = false;
   MouseDriver mouse;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
@@ -86,16 +89,45 @@ platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
 TypedLine& Typed() { return TheMachine().typed; }
 
+bool EnterGraphicsMode() {
+  Machine& machine = TheMachine();
+  if (!machine.frontEnd->StartGraphics()) return false;
+  machine.surface.Clear();
+  machine.graphicsMode = true;
+  return true;
+}
+
+void LeaveGraphicsMode() {
+  Machine& machine = TheMachine();
+  machine.frontEnd->CloseGraphics();
+  machine.graphicsMode = false;
+  // Setting the text mode blanks the screen in the PC's default attribute; the program's own text
+  // colour is the console's and stays.
+  constexpr int kModeSwitchColour = 7;
+  const int colour = machine.screen.Colour();
+  machine.screen.SetColour(kModeSwitchColour);
+  machine.screen.Clear();
+  machine.screen.SetColour(colour);
+  machine.screen.SetCursorShown(true);
+}
+
+bool InGraphicsMode() { return TheMachine().graphicsMode; }
+platform::Surface& GraphicsSurface() { return TheMachine().surface; }
+
 void Present() {
   Machine& machine = TheMachine();
-  machine.frontEnd->Present(machine.screen, machine.mouse.Pointer());
+  if (machine.graphicsMode) {
+    machine.frontEnd->PresentGraphics(machine.surface, machine.mouse.Pointer());
+  } else {
+    machine.frontEnd->Present(machine.screen, machine.mouse.Pointer());
+  }
 }
 
 void TakePointerInput() {
   Machine& machine = TheMachine();
   Present();
   const platform::TextScreen& screen = machine.screen;
-  const Shown shown{screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+  const Shown shown{screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
                     screen.CursorShown() ? screen.CursorRow() : 0, machine.mouse.Pointer()};
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
   // pass did; only then is it safe to sleep. The pass right after input always runs, for the input

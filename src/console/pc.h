@@ -5,8 +5,8 @@
 #include "console/mouse_driver.h"
 #include "platform/front_end.h"
 
-// The PC the program runs on: the front end installed at start-up, its text screen, the mouse
-// driver and the keyboard's typed line. The console and mouse procedures reach the outside only
+// The PC the program runs on: the front end installed at start-up, its text screen, its graphics
+// screen, the mouse driver and the keyboard's typed line. The console and mouse procedures reach the outside only
 // through here.
 namespace pc {
 
@@ -17,6 +17,15 @@ platform::FrontEnd& Front();
 platform::TextScreen& Screen();
 MouseDriver& Mouse();
 
+// The display's graphics mode (640 × 480, 16 colours), in which the front end shows the graphics
+// surface in place of the text screen. Entering clears the surface; it fails, leaving the PC in text
+// mode, where the front end cannot show graphics. Leaving goes back to the text mode, whose screen
+// the mode switch leaves blank in light grey with the cursor shown at the top left.
+bool EnterGraphicsMode();
+void LeaveGraphicsMode();
+bool InGraphicsMode();
+platform::Surface& GraphicsSurface();
+
 // What the keyboard has handed over but the number input has not read yet.
 struct TypedLine {
   std::string text;  // code page 866
@@ -24,7 +33,7 @@ struct TypedLine {
 };
 TypedLine& Typed();
 
-// Shows the screen and the pointer as they are now.
+// Shows the screen (the graphics surface while in graphics mode) and the pointer as they are now.
 void Present();
 
 // One step of input for a loop that polls the mouse: applies the next waiting event to the mouse

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+typedef struct ChafaSymbolMap ChafaSymbolMap;
+typedef struct ChafaTermInfo ChafaTermInfo;
+
+namespace platform {
+
+// How a terminal can show a picture: with pixels (sixels, the kitty graphics protocol) or, in any
+// terminal, with Unicode block and border symbols in colour.
+enum class PixelMode { Symbols, Sixels, Kitty };
+
+// The richest colours the terminal has.
+enum class ColourMode { TrueColour, Colours256, Colours16 };
+
+// The part of the terminal a picture fills: its size in cells, and one cell's size in pixels, which
+// sixels and the kitty protocol draw with (symbols need only the cells).
+struct CellArea {
+  int columns;
+  int rows;
+  int cellWidth;
+  int cellHeight;
+};
+
+// The graphics surface in its VGA colours as terminal output, made by libchafa.
+class ChafaPicture {
+ public:
+  ChafaPicture(PixelMode pixelMode, ColourMode colourMode);
+  ~ChafaPicture();
+  ChafaPicture(const ChafaPicture&) = delete;
+  ChafaPicture& operator=(const ChafaPicture&) = delete;
+
+  // The escape-sequence text that draws the surface stretched over the whole area, written with the
+  // cursor on the area's top left cell (as the PC's monitor showed 640 × 480 on the same glass as
+  // 80 × 25). Rows of symbols are joined by relative cursor moves, so that the picture stands the
+  // same wherever the area starts and the terminal never scrolls; the attributes are reset at the end.
+  std::string Render(const Surface& surface, const CellArea& area) const;
+
+ private:
+  PixelMode pixelMode_;
+  ColourMode colourMode_;
+  ChafaSymbolMap* symbols_;
+  ChafaTermInfo* sequences_;
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/chafa_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/vga_palette.h"
+
+namespace {
+
+using platform::CellArea;
+using platform::ChafaPicture;
+using platform::ColourMode;
+using platform::PixelMode;
+
+constexpr CellArea kArea{8, 4, 10, 20};
+const std::string kNextRow = "\x1b[1B\x1b[8D";  // down a row, back over the area's 8 columns
+
+// The left half red, the right half yellow.
+platform::Surface RedAndYellow() {
+  platform::Surface surface;
+  for (int y = 0; y < platform::kSurfaceHeight; ++y) {
+    for (int x = 0; x < platform::kSurfaceWidth; ++x) surface.Set(x, y, x < platform::kSurfaceWidth / 2 ? 4 : 14);
+  }
+  return surface;
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
+    parts.push_back(text.substr(start, at - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The colours that the SGR sequences of a text set, in order, each written as the terminal takes
+// it: "rgb R G B" (true colour), "256 N" or "16 N" (an index into the terminal's palette).
+std::vector<std::string> ColoursSet(const std::string& text) {
+  std::vector<std::string> colours;
+  for (std::size_t at = 0; (at = text.find("\x1b[", at)) != std::string::npos;) {
+    const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos) break;
+    if (text[end] == 'm') {
+      std::vector<int> values;
+      for (const std::string& value : Split(text.substr(at + 2, end - at - 2), ";")) {
+        values.push_back(value.empty() ? 0 : std::stoi(value));
+      }
+      for (std::size_t v = 0; v < values.size(); ++v) {
+        const int code = values[v];
+        if ((code == 38 || code == 48) && values.at(v + 1) == 2) {
+          colours.push_back("rgb " + std::to_string(values.at(v + 2)) + " " + std::to_string(values.at(v + 3)) +
+                            " " + std::to_string(values.at(v + 4)));
+          v += 4;
+        } else if ((code == 38 || code == 48) && values.at(v + 1) == 5) {
+          colours.push_back("256 " + std::to_string(values.at(v + 2)));
+          v += 2;
+        } else if ((code >= 30 && code <= 37) || (code >= 40 && code <= 47)) {
+          colours.push_back("16 " + std::to_string(code % 10));
+        } else if ((code >= 90 && code <= 97) || (code >= 100 && code <= 107)) {
+          colours.push_back("16 " + std::to_string(code % 10 + 8));
+        }
+      }
+    }
+    at = end;
+  }
+  return colours;
+}
+
+std::string RenderSymbols(ColourMode mode) {
+  return ChafaPicture(PixelMode::Symbols, mode).Render(RedAndYellow(), kArea);
+}
+
+// Symbols: every row of the area shows red on its left and yellow on its right, in the terminal's
+// nearest colours, besides black (the foreground of blanks, whose colour does not show).
+void ExpectRedThenYellow(ColourMode mode, const std::string& red, const std::string& yellow,
+                         const std::string& black) {
+  const std::string text = RenderSymbols(mode);
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find("\x1bP"), std::string::npos);
+  EXPECT_EQ(text.find("\x1b_G"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 4), "\x1b[0m");
+  const std::vector<std::string> rows = Split(text, kNextRow);
+  ASSERT_EQ(rows.size(), 4u);
+  for (const std::string& row : rows) {
+    const std::vector<std::string> colours = ColoursSet(row);
+    ASSERT_FALSE(colours.empty()) << row;
+    std::vector<std::string> shown;  // the colours other than black, in order
+    for (const std::string& colour : colours) {
+      if (colour != black) shown.push_back(colour);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), red);
+    EXPECT_EQ(shown.back(), yellow);
+  }
+}
+
+TEST(ChafaPicture, SymbolsInTrueColourShowTheExactVgaColours) {
+  ExpectRedThenYellow(ColourMode::TrueColour, "rgb 170 0 0", "rgb 255 255 85", "rgb 0 0 0");
+  // No colour of its own making: no blends at the edge, no boost of contrast.
+  for (const std::string& colour : ColoursSet(RenderSymbols(ColourMode::TrueColour))) {
+    EXPECT_TRUE(colour == "rgb 170 0 0" || colour == "rgb 255 255 85" || colour == "rgb 0 0 0") << colour;
+  }
+}
+
+TEST(ChafaPicture, SymbolsIn256ColoursTakeTheNearestOfThePalette) {
+  // #AF0000 and #FFFF5F of the 6 × 6 × 6 cube.
+  ExpectRedThenYellow(ColourMode::Colours256, "256 124", "256 227", "256 0");
+}
+
+TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
+  ExpectRedThenYellow(ColourMode::Colours16, "16 1", "16 11", "16 0");
+}
+
+TEST(ChafaPicture, SymbolsFillTheWholeArea) {
+  const CellArea screen{80, 25, 8, 16};
+  const std::string text = ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour).Render(RedAndYellow(), screen);
+  EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
+}
+
+TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
+  const std::string text = ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour).Render(RedAndYellow(), kArea);
+  ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
+  const std::size_t introducer = text.find('q');
+  ASSERT_NE(introducer, std::string::npos);
+  // The raster's width: the area's 8 cells of 10 pixels.
+  EXPECT_EQ(text.substr(introducer + 1, 8), "\"1;1;80;");
+  EXPECT_EQ(text.substr(text.size() - 2), "\x1b\\");
+}
+
+TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
+  const std::string text = ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour).Render(RedAndYellow(), kArea);
+  ASSERT_EQ(text.substr(0, 3), "\x1b_G");
+  const std::string control = text.substr(0, text.find(';'));
+  EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;
+  EXPECT_EQ(text.substr(text.size() - 2), "\x1b\\");
+}
+
+}  // namespace

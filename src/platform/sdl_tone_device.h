@@ -9,7 +9,8 @@ namespace platform {
 // What the device plays: 16-bit mono samples at this rate, generated a buffer at a time, so that a
 // new pitch or a silence is heard from the next buffer on.
 inline constexpr int kToneSampleRate = 48000;
-inline constexpr int kToneBufferFrames = 480;  // 10 ms
+// 10 ms, a whole number of milliseconds: SDL's disk driver, the tests' sound card, keeps time only then.
+inline constexpr int kToneBufferFrames = 480;
 
 // The speaker on the sound card, through SDL's audio subsystem alone, so that a terminal program can
 // use it as well as a window. The card is opened at the first tone, keeping start-up fast. Where no

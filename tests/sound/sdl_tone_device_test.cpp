@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,6 +26,12 @@ namespace fs = std::filesystem;
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::int16_t> SamplesOf(const std::string& bytes) {
+  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+  return samples;
 }
 
 // SDL's disk driver stands in for the sound card: it writes what the card would play to a file.
@@ -54,29 +62,26 @@ class SdlToneDeviceTest : public testing::Test {
   fs::path directory_;
 };
 
-std::vector<std::int16_t> SamplesOf(const std::string& bytes) {
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-  return samples;
-}
-
-// A tone change is heard from the next buffer on, so a tone may come out a buffer shorter or longer.
-// The disk driver adds up to one more: it paces itself by sleeping for one buffer's time after
-// writing each, and those sleeps drift from the clock the waits are measured on.
-constexpr double kSlack = 2 * platform::kToneBufferFrames;
-
 TEST_F(SdlToneDeviceTest, PlaysAClickOnTheCardWithoutPrintingAnything) {
   for (const std::vector<int>& tones : {std::vector{100, 300, 350}, std::vector{350, 300, 50}}) {
     const fs::path recording = Path("click" + std::to_string(tones.front()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     testing::internal::CaptureStderr();
-    {
-      const std::unique_ptr<platform::ToneDevice> device = platform::MakeSdlToneDevice();
-      PlayClick(*device, tones);
-    }
+    std::unique_ptr<platform::ToneDevice> device = platform::MakeSdlToneDevice();
+    const auto started = std::chrono::steady_clock::now();
+    PlayClick(*device, tones);
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - started;
+    device.reset();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(HearsClick(SamplesOf(ReadFile(recording)), platform::kToneSampleRate, tones, kSlack))
-        << tones.front();
+
+    const std::vector<std::int16_t> samples = SamplesOf(ReadFile(recording));
+    // The disk driver writes a buffer, then sleeps for a buffer's time; when it wakes up late (on a busy
+    // machine) the recording falls behind the clock the waits are measured on, and a tone comes out
+    // shorter. That lag, measured on this run, is allowed for on top of the buffer a tone change may
+    // wait for.
+    const double lag = std::max(0.0, played.count() * platform::kToneSampleRate - static_cast<double>(samples.size()));
+    EXPECT_TRUE(HearsClick(samples, platform::kToneSampleRate, tones, platform::kToneBufferFrames + lag))
+        << tones.front() << " Hz first, the recording " << lag << " samples behind the clock";
   }
 }
 

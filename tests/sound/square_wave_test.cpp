@@ -58,6 +58,32 @@ TEST(SquareWaveTest, TheWaveIsSquareAtItsAmplitude) {
                           [](std::int16_t sample) { return sample == kAmplitude || sample == -kAmplitude; }));
 }
 
+TEST(SquareWaveTest, APitchChangeInsideAPulseKeepsThePhase) {
+  struct Change {
+    int from, to;
+    std::size_t at;  // samples into the first pitch
+  };
+  for (const Change change : {Change{100, 300, 1000}, Change{300, 350, 1017}, Change{350, 300, 1100},
+                              Change{300, 50, 1050}, Change{50, 100, 1200}}) {
+    std::vector<std::int16_t> samples(SamplesIn(200));
+    const std::size_t stopAt = SamplesIn(150);
+    SquareWave wave(kToneSampleRate, kAmplitude);
+    wave.Start(change.from);
+    wave.Fill(std::span(samples).first(change.at));
+    wave.Start(change.to);
+    wave.Fill(std::span(samples).subspan(change.at, stopAt - change.at));
+    wave.Stop();
+    wave.Fill(std::span(samples).subspan(stopAt));
+    const Hearing hearing = Listen(samples, kToneSampleRate);
+    EXPECT_TRUE(hearing.faults.empty()) << change.from << " to " << change.to;
+    ASSERT_EQ(hearing.stretches.size(), 3u) << change.from << " to " << change.to;
+    // The change is placed from the whole samples of the pulse that spans it: to a few samples only,
+    // between near pitches.
+    EXPECT_NEAR(hearing.stretches[0].length, change.at, 8) << change.from << " to " << change.to;
+    EXPECT_NEAR(hearing.stretches[1].frequency, change.to, 0.01 * change.to) << change.from << " to " << change.to;
+  }
+}
+
 // A 50 Hz pulse lasts 480 samples: the stop comes 40 samples into the third.
 constexpr std::size_t kStopAt = 1000;
 

@@ -59,11 +59,10 @@ Hearing Listen(std::span<const std::int16_t> samples, int sampleRate) {
   const std::vector<Group> groups = GroupsOf(samples);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const Group& group = groups[i];
-    const double start = static_cast<double>(group.start);
     const double length = static_cast<double>(group.length);
     if (group.silent || group.pulses > 1) {
       const double frequency = group.silent ? 0 : sampleRate / (2 * group.PulseLength());
-      hearing.stretches.push_back({frequency, start, length});
+      hearing.stretches.push_back({frequency, length});
       continue;
     }
     // A lone pulse: the one that spans a pitch change, or a fault.
@@ -74,14 +73,14 @@ Hearing Listen(std::span<const std::int16_t> samples, int sampleRate) {
         length > std::max(before, after) + kRoundingSlack) {
       hearing.faults.push_back("a pulse of " + std::to_string(group.length) + " samples at sample " +
                                std::to_string(group.start) + " belongs to no pitch around it");
-      hearing.stretches.push_back({sampleRate / (2 * length), start, length});
+      hearing.stretches.push_back({sampleRate / (2 * length), length});
       continue;
     }
     const double oldPart = PartAtOldPitch(length, before, after);
     hearing.stretches.back().length += oldPart;
     const Group& next = groups[++i];
-    hearing.stretches.push_back({sampleRate / (2 * next.PulseLength()), start + oldPart,
-                                 length - oldPart + static_cast<double>(next.length)});
+    hearing.stretches.push_back(
+        {sampleRate / (2 * next.PulseLength()), length - oldPart + static_cast<double>(next.length)});
   }
   return hearing;
 }

@@ -12,8 +12,7 @@ namespace sound {
 // What a listener hears in a recording: stretches of one pitch and stretches of silence.
 struct Stretch {
   double frequency;  // Hz, from the zero crossings; 0 for silence
-  double start;      // in samples; a pitch change is placed inside the pulse that spans it
-  double length;
+  double length;     // in samples; a pitch change is placed inside the pulse that spans it
 };
 
 struct Hearing {

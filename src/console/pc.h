@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/mouse_driver.h"
 #include "platform/front_end.h"
+#include "platform/text_screen.h"
 
 // The PC the program runs on: the front end installed at start-up, its text screen, its graphics
-// screen, the mouse driver and the keyboard's typed line. The console and mouse procedures reach the outside only
-// through here.
+// screen, the mouse driver and the keyboard's typed line. The console, graphics and mouse procedures
+// reach the outside only through here.
 namespace pc {
 
 // A freshly started PC on this front end (tests install a new one for every case).
@@ -30,6 +33,9 @@ platform::Surface& GraphicsSurface();
 struct TypedLine {
   std::string text;  // code page 866
   std::size_t next = 0;
+  std::vector<std::pair<int, int>> echoedAt;    // (column, row) of each character's echo
+  platform::TextScreen underEcho;               // the screen as it was before the line was echoed
+  std::size_t refusedFrom = std::string::npos;  // where the text that the last read refused begins
 };
 TypedLine& Typed();
 

@@ -62,25 +62,11 @@ std::string DirectColourVariant(std::string family) {
 
 // ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
 // that it shows any RGB colour and terminfo has that variant.
-SCREEN* StartNcurses() {
+void StartNcurses() {
   const char* term = std::getenv("TERM");
-  if (term != nullptr && WantsDirectColour()) {
-    if (SCREEN* direct = newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return direct;
-  }
-  SCREEN* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) {
+  if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
-  }
-  return terminal;
-}
-
-void WriteAll(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
   }
 }
 
@@ -95,7 +81,7 @@ wchar_t GlyphOf(std::uint8_t character) {
 
 TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
   terminal_guard::Install();
-  terminal_ = StartNcurses();
+  StartNcurses();
   cbreak();  // keys one by one; Ctrl+C and Ctrl+Z still signal
   noecho();
   nonl();
@@ -106,7 +92,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
     depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
-  WriteAll(kMouseOn);
+  terminal_guard::Write(kMouseOn);
   terminal_guard::Engage(kMouseOff + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
                          Capability("smcup") + kMouseOn);
   PlaceScreen();
@@ -263,7 +249,7 @@ std::string TerminalFrontEnd::TextOnNormalScreen(const TextScreen& last) const {
 
 void TerminalFrontEnd::End(const TextScreen& last, int exitCode) {
   terminal_guard::Restore();
-  WriteAll(TextOnNormalScreen(last));
+  terminal_guard::Write(TextOnNormalScreen(last));
   std::exit(exitCode);
 }
 

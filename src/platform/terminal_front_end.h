@@ -8,8 +8,6 @@
 #include "platform/front_end.h"
 #include "platform/terminal_input_decoder.h"
 
-struct screen;  // ncurses
-
 namespace platform {
 
 // The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
@@ -49,7 +47,6 @@ class TerminalFrontEnd final : public FrontEnd {
 
   Clock& clock_;
   ToneDevice& tones_;
-  ::screen* terminal_ = nullptr;
   ColourDepth depth_ = ColourDepth::Sixteen;
   std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
   int nextPair_ = 1;

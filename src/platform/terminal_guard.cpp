@@ -41,18 +41,6 @@ sigset_t OutsideSignals() {
   return set;
 }
 
-void WriteAll(const std::string& bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = write(STDOUT_FILENO, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the terminal is gone: nothing left to put back
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
-
 void Wake() {
   const char byte = 0;
   [[maybe_unused]] const ssize_t ignored = write(guard.wakeWrite, &byte, 1);
@@ -65,7 +53,7 @@ void OnEndingSignal(int signal) {
 
 void Reenter() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.programModes);
-  WriteAll(guard.enter);
+  Write(guard.enter);
   guard.modesChanged = true;
 }
 
@@ -144,9 +132,18 @@ void Engage(std::string leave, std::string enter) {
 void Restore() {
   if (!guard.modesChanged.exchange(false)) return;
   const int savedErrno = errno;
-  WriteAll(guard.leave);
+  Write(guard.leave);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
   errno = savedErrno;
+}
+
+void Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone: nothing left to put back
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 int WakeFd() { return guard.wakeRead; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Puts the terminal on standard input and output back as the user had it, on every way the program
 // can end: its own end, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals, which are
@@ -20,6 +21,9 @@ void Engage(std::string leave, std::string enter);
 // Writes `leave` and puts the user's terminal modes back; does nothing when that is already done.
 // Async-signal-safe.
 void Restore();
+
+// Writes all of the bytes to the terminal, as a signal handler may. Async-signal-safe.
+void Write(std::string_view bytes);
 
 // Becomes readable when the terminal changed its size or the program went on after a stop.
 int WakeFd();

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/input_event.h"
+#include "platform/surface.h"
 #include "platform/text_screen.h"
 #include "platform/tone_device.h"
 
@@ -27,6 +28,13 @@ class FrontEnd {
 
   // The next input event; with wait false, only one that is already there.
   virtual std::optional<InputEvent> NextEvent(bool wait) = 0;
+
+  // The graphics screen. StartGraphics is false where this front end cannot show pixels at all; while
+  // graphics are on, PresentGraphics takes the place of Present; CloseGraphics goes back to the text
+  // screen, which the caller then draws anew.
+  virtual bool StartGraphics() = 0;
+  virtual void PresentGraphics(const Surface& surface, const PointerState& pointer) = 0;
+  virtual void CloseGraphics() = 0;
 
   virtual Clock& GetClock() = 0;
   virtual ToneDevice& Tones() = 0;

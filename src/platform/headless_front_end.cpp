@@ -47,6 +47,17 @@ void HeadlessFrontEnd::Present(const TextScreen& screen, const PointerState& poi
   ++presents_;
 }
 
+bool HeadlessFrontEnd::StartGraphics() {
+  inGraphics_ = !graphicsRefused_;
+  return inGraphics_;
+}
+
+void HeadlessFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
+  shownSurface_ = surface;
+  shownPointer_ = pointer;
+  ++presents_;
+}
+
 std::optional<InputEvent> HeadlessFrontEnd::NextEvent(bool wait) {
   if (script_.empty()) {
     if (wait) throw OutOfInput{};

@@ -43,7 +43,15 @@ class HeadlessFrontEnd final : public FrontEnd {
   const std::vector<Tone>& PlayedTones() const { return tones_; }
   int Presents() const { return presents_; }
 
+  // A front end that cannot show graphics, for the program's failure path.
+  void RefuseGraphics() { graphicsRefused_ = true; }
+  bool InGraphics() const { return inGraphics_; }
+  const Surface& ShownSurface() const { return shownSurface_; }
+
   void Present(const TextScreen& screen, const PointerState& pointer) override;
+  bool StartGraphics() override;
+  void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
+  void CloseGraphics() override { inGraphics_ = false; }
   std::optional<InputEvent> NextEvent(bool wait) override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return toneRecorder_; }
@@ -77,6 +85,9 @@ class HeadlessFrontEnd final : public FrontEnd {
   TextScreen shown_;
   PointerState shownPointer_;
   int presents_ = 0;
+  bool graphicsRefused_ = false;
+  bool inGraphics_ = false;
+  Surface shownSurface_;
   SimulatedClock clock_;
   ToneRecorder toneRecorder_{*this};
   std::vector<Tone> tones_;

@@ -24,6 +24,10 @@ class TerminalFrontEnd final : public FrontEnd {
 
   void Present(const TextScreen& screen, const PointerState& pointer) override;
   std::optional<InputEvent> NextEvent(bool wait) override;
+  // This terminal shows no pixels yet: the program takes its way for a PC without graphics.
+  bool StartGraphics() override { return false; }
+  void PresentGraphics(const Surface&, const PointerState&) override {}
+  void CloseGraphics() override {}
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;

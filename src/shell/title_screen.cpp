@@ -18,13 +18,16 @@ constexpr std::string_view kMethodItems[] = {
 constexpr std::string_view kExitItem = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr std::string_view kMakersNotice = "  ЧИСЛЕННЫЕ МЕТОДЫ · воссоздание для Linux · 2026  ";
 
-constexpr int kFirstItemRow = 12;  // items 1..3 are drawn on rows 12..14, hit on MouseRow 11..13
-constexpr int kExitItemRow = 18;   // hit on MouseRow 17
+// Items 1..3 are drawn on rows 12..14 and the exit item on row 18; each is hit on its own text line,
+// the 0-based MouseRow one less.
+constexpr int kFirstItemRow = 12;
+constexpr int kExitItemRow = 18;
+constexpr int kItemOfMouseRow = -10;  // MouseRow 11..13 is item 1..3
 
 // Items 1, 2 and 3 with the hovered one (0 for none) in yellow and the others green.
 void DrawMethodItems(int hovered) {
   for (int item = 1; item <= 3; ++item) {
-    DrawLine(kFirstItemRow + item - 1, item == hovered ? kYellow : kGreen, kMethodItems[item - 1]);
+    DrawLine(kFirstItemRow - 1 + item, item == hovered ? kYellow : kGreen, kMethodItems[item - 1]);
   }
 }
 
@@ -50,12 +53,13 @@ void RunMainMenu(std::uint8_t& choice) {
   while (!done) {
     ReadMouse(MouseCol, MouseRow, left, right);
     ConvertToCells(MouseCol, MouseRow);
-    if (InLineColumns(MouseCol) && MouseRow >= kFirstItemRow - 1 && MouseRow <= kFirstItemRow + 1) {
-      DrawMethodItems(MouseRow - (kFirstItemRow - 2));
+    const int item = MouseRow + kItemOfMouseRow;
+    if (InLineColumns(MouseCol) && item >= 1 && item <= 3) {
+      DrawMethodItems(item);
       HideMouse();
       if (left) {
         done = true;
-        choice = static_cast<std::uint8_t>(MouseRow - (kFirstItemRow - 2));
+        choice = static_cast<std::uint8_t>(item);
         PlayMethodClick();
       }
     } else if (InLineColumns(MouseCol) && MouseRow == kExitItemRow - 1) {

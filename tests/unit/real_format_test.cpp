@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,8 @@ struct Formatted {
   int decimals;
   const char* text;
 };
+
+void PrintTo(const Formatted& c, std::ostream* out) { *out << c.value << ":" << c.width << ":" << c.decimals; }
 
 class FormatRealTest : public testing::TestWithParam<Formatted> {};
 
@@ -48,6 +51,8 @@ struct Parsed {
   bool ok;
   Real value;
 };
+
+void PrintTo(const Parsed& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class ParseRealTest : public testing::TestWithParam<Parsed> {};
 

@@ -1,0 +1,259 @@
+#include "platform/terminal_front_end.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/cp866.h"
+#include "platform/terminal_guard.h"
+#include "platform/text_pointer.h"
+#include "platform/vga_palette.h"
+
+// The function forms only: ncurses' macros (erase, clear, refresh ...) would clash with C++ names.
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace platform {
+namespace {
+
+// We ask for the mouse ourselves and decode its reports ourselves (ncurses would ask for clicks
+// only, and hold a press back to merge it with its release): clicks (1000), every motion (1003),
+// in SGR coordinates (1006), which have no 223-cell limit.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1003h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
+
+// A lone ESC is the Escape key when nothing follows it within this time.
+constexpr int kEscapeTimeoutMilliseconds = 100;
+
+// The ANSI colour number of each PC colour: the two orders differ (PC 1 blue is ANSI 4, PC 4 red ANSI 1 ...).
+constexpr std::array<int, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+constexpr int kDirectColours = 1 << 24;
+
+// A terminal capability's string, empty when the terminal has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  return value;
+}
+
+bool WantsDirectColour() {
+  const char* colourTerm = std::getenv("COLORTERM");
+  return colourTerm != nullptr && (std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0);
+}
+
+// ncurses' terminfo describes direct colour in separate entries: xterm-256color has xterm-direct.
+std::string DirectColourVariant(std::string family) {
+  for (const std::string_view suffix : {"-256color", "-88color", "-16color", "-color"}) {
+    if (family.ends_with(suffix)) {
+      family.resize(family.size() - suffix.size());
+      break;
+    }
+  }
+  return family + "-direct";
+}
+
+// ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
+// that it shows any RGB colour and terminfo has that variant.
+void StartNcurses() {
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  }
+}
+
+wchar_t GlyphOf(std::uint8_t character) {
+  const char32_t unicode = UnicodeOfCp866(character);
+  // Control characters would move the terminal's cursor; the screen never holds them for display.
+  if (unicode < 0x20 || unicode == 0x7F) return L' ';
+  return static_cast<wchar_t>(unicode);
+}
+
+}  // namespace
+
+TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
+  terminal_guard::Install();
+  StartNcurses();
+  cbreak();  // keys one by one; Ctrl+C and Ctrl+Z still signal
+  noecho();
+  nonl();
+  typeahead(-1);  // never cut a screen update short because input is waiting
+  if (has_colors()) {
+    start_color();
+    use_default_colors();  // the terminal around the PC screen keeps its own colours
+    depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
+  }
+  wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
+  terminal_guard::Write(kMouseOn);
+  terminal_guard::Engage(kMouseOff + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
+                         Capability("smcup") + kMouseOn);
+  PlaceScreen();
+}
+
+TerminalFrontEnd::~TerminalFrontEnd() { terminal_guard::Restore(); }
+
+int TerminalFrontEnd::TerminalColour(int pcColour) const {
+  switch (depth_) {
+    case ColourDepth::Direct: {
+      const Rgb rgb = kVgaPalette[pcColour];
+      return rgb.red << 16 | rgb.green << 8 | rgb.blue;
+    }
+    case ColourDepth::Sixteen: return kAnsiOfPc[pcColour];
+    case ColourDepth::Eight: return kAnsiOfPc[pcColour] & 7;
+  }
+  return 0;
+}
+
+int TerminalFrontEnd::PairOf(std::uint8_t attribute) {
+  int& pair = pairOfAttribute_[attribute];
+  if (pair == 0) {
+    pair = nextPair_++;
+    init_extended_pair(pair, TerminalColour(attribute & 0x0F), TerminalColour(attribute >> 4 & 0x07));
+  }
+  return pair;
+}
+
+void TerminalFrontEnd::PlaceScreen() {
+  originColumn_ = std::max(0, (COLS - kColumns) / 2);
+  originRow_ = std::max(0, (LINES - kRows) / 2);
+  decoder_.SetScreenOrigin(originColumn_, originRow_);
+}
+
+void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
+  shown_ = screen;
+  shownPointer_ = pointer;
+  Draw();
+}
+
+// Puts every cell into ncurses' picture of the screen; ncurses then sends only the cells that changed.
+void TerminalFrontEnd::Draw() {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = shown_.At(column, row);
+      const bool underPointer =
+          shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
+      const std::uint8_t attribute = underPointer ? AttributeUnderPointer(cell.attribute) : cell.attribute;
+      const wchar_t glyph[] = {GlyphOf(cell.character), L'\0'};
+      int pair = PairOf(attribute);
+      cchar_t drawn;
+      setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
+      mvwadd_wch(stdscr, originRow_ + row - 1, originColumn_ + column - 1, &drawn);
+    }
+  }
+  if (shown_.CursorShown()) {
+    const int column = std::min(shown_.CursorColumn(), kColumns);  // past the last cell it waits on it
+    wmove(stdscr, originRow_ + shown_.CursorRow() - 1, originColumn_ + column - 1);
+    leaveok(stdscr, FALSE);
+    curs_set(1);
+  } else {
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+  }
+  wrefresh(stdscr);
+}
+
+void TerminalFrontEnd::Redraw() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  Draw();
+}
+
+std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
+  while (events_.empty()) {
+    pollfd sources[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_guard::WakeFd(), POLLIN, 0}};
+    if (poll(sources, 2, PollTimeout(wait)) < 0 && errno != EINTR) return InputEvent::QuitRequested();
+    if (sources[1].revents & POLLIN) HandleWakeups();
+    if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return InputEvent::QuitRequested();
+    if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) decoder_.GiveUpPending();
+    if (!wait && events_.empty()) return std::nullopt;
+  }
+  const InputEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+// Sleeps without limit while nothing is pending, so an idle program takes no CPU.
+int TerminalFrontEnd::PollTimeout(bool wait) const {
+  if (!wait) return 0;
+  if (!decoder_.Pending()) return -1;
+  return static_cast<int>(std::max<std::int64_t>(0, pendingDeadline_ - clock_.NowMilliseconds()));
+}
+
+// Reads what the terminal sent; false when the terminal is gone.
+bool TerminalFrontEnd::ReadInput() {
+  char bytes[4096];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count < 0) return errno == EINTR || errno == EAGAIN;
+  if (count == 0) return false;
+  for (const InputEvent& event : decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)))) {
+    events_.push_back(event);
+  }
+  if (decoder_.Pending()) pendingDeadline_ = clock_.NowMilliseconds() + kEscapeTimeoutMilliseconds;
+  if (decoder_.TakeRedrawRequest()) Redraw();
+  return true;
+}
+
+void TerminalFrontEnd::HandleWakeups() {
+  const terminal_guard::Wakeups wakeups = terminal_guard::TakeWakeups();
+  if (wakeups.resized) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) resizeterm(size.ws_row, size.ws_col);
+    PlaceScreen();
+  }
+  // After a stop the terminal shows its cursor again behind ncurses' back.
+  if (wakeups.continued) curs_set(1);
+  if (wakeups.resized || wakeups.continued) Redraw();
+}
+
+std::string TerminalFrontEnd::ForegroundSequence(int pcColour) const {
+  const std::string setForeground = Capability("setaf");
+  if (setForeground.empty()) return "";
+  return Capability("sgr0") + (NeedsBold(pcColour) ? Capability("bold") : "") +
+         tiparm(setForeground.c_str(), TerminalColour(pcColour));
+}
+
+// The last screen's text in its colours, from its first to its last row with text, each row up to its
+// last character that is not blank.
+std::string TerminalFrontEnd::TextOnNormalScreen(const TextScreen& last) const {
+  const auto lastTextColumn = [&](int row) {
+    int column = kColumns;
+    while (column > 0 && last.At(column, row).character == ' ') --column;
+    return column;
+  };
+  int firstRow = 1;
+  while (firstRow <= kRows && lastTextColumn(firstRow) == 0) ++firstRow;
+  int lastRow = kRows;
+  while (lastRow >= firstRow && lastTextColumn(lastRow) == 0) --lastRow;
+
+  std::string text;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    int colour = -1;
+    for (int column = 1; column <= lastTextColumn(row); ++column) {
+      const Cell& cell = last.At(column, row);
+      if (cell.character != ' ' && (cell.attribute & 0x0F) != colour) {
+        colour = cell.attribute & 0x0F;
+        text += ForegroundSequence(colour);
+      }
+      const bool control = GlyphOf(cell.character) == L' ';
+      text += Utf8OfCp866(std::string(1, control ? ' ' : static_cast<char>(cell.character)));
+    }
+    text += Capability("sgr0") + "\r\n";
+  }
+  return text;
+}
+
+void TerminalFrontEnd::End(const TextScreen& last, int exitCode) {
+  terminal_guard::Restore();
+  terminal_guard::Write(TextOnNormalScreen(last));
+  std::exit(exitCode);
+}
+
+}  // namespace platform

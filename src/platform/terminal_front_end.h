@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/front_end.h"
+#include "platform/terminal_input_decoder.h"
+
+namespace platform {
+
+// The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
+// on the alternate screen in the PC's colours, the mouse driver's pointer drawn on it, and the
+// terminal's mouse and keys as input. The terminal is put back as it was on every way out.
+class TerminalFrontEnd final : public FrontEnd {
+ public:
+  // Takes over the terminal on standard input and output; throws std::runtime_error when ncurses
+  // does not know the terminal.
+  TerminalFrontEnd(Clock& clock, ToneDevice& tones);
+  ~TerminalFrontEnd() override;
+  TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+  TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
+
+  void Present(const TextScreen& screen, const PointerState& pointer) override;
+  std::optional<InputEvent> NextEvent(bool wait) override;
+  // This terminal shows no pixels yet: the program takes its way for a PC without graphics.
+  bool StartGraphics() override { return false; }
+  void PresentGraphics(const Surface&, const PointerState&) override {}
+  void CloseGraphics() override {}
+  Clock& GetClock() override { return clock_; }
+  ToneDevice& Tones() override { return tones_; }
+  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+
+ private:
+  // How the terminal shows colours: 8 ANSI colours (bright ones in bold), 16 ANSI colours, or any RGB.
+  enum class ColourDepth { Eight, Sixteen, Direct };
+
+  int TerminalColour(int pcColour) const;
+  bool NeedsBold(int pcColour) const { return depth_ == ColourDepth::Eight && pcColour >= 8; }
+  int PairOf(std::uint8_t attribute);
+  std::string ForegroundSequence(int pcColour) const;
+  std::string TextOnNormalScreen(const TextScreen& last) const;
+
+  void Draw();
+  void Redraw();
+  void PlaceScreen();
+  bool ReadInput();
+  void HandleWakeups();
+  int PollTimeout(bool wait) const;
+
+  Clock& clock_;
+  ToneDevice& tones_;
+  ColourDepth depth_ = ColourDepth::Sixteen;
+  std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
+  int nextPair_ = 1;
+  int originColumn_ = 0;  // the terminal cell of the PC screen's top-left cell
+  int originRow_ = 0;
+  TextScreen shown_;  // kept for redrawing after a resize or a stop
+  PointerState shownPointer_;
+  TerminalInputDecoder decoder_;
+  std::int64_t pendingDeadline_ = 0;  // when a started sequence is given up
+  std::deque<InputEvent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_event.h"
+
+namespace platform {
+
+// Turns the bytes a terminal sends into the PC's input events. It understands xterm's mouse
+// reports (SGR 1006 and the old X10 form, with any-motion reporting; the wheel is ignored), the
+// arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS) and
+// UTF-8 text, which becomes code page 866 characters (characters that code page lacks are dropped).
+// Anything else, broken or overlong sequences included, is dropped without losing what follows.
+// Bytes may come in any pieces: a sequence split across reads is put together again.
+class TerminalInputDecoder {
+ public:
+  // The terminal cell (0-based) where the PC screen's top-left cell is shown. Mouse reports are
+  // made relative to it and clamped to the 80 × 25 screen.
+  void SetScreenOrigin(int column, int row);
+
+  // The events that these bytes complete.
+  std::vector<InputEvent> Feed(std::string_view bytes);
+
+  // True while the start of a sequence waits for its rest.
+  bool Pending() const { return state_ != State::Ground; }
+
+  // The rest did not come: a lone ESC was the Escape key, which the PC does not use, and a
+  // sequence cut short is dropped.
+  void GiveUpPending();
+
+  // Ctrl+L asks for the whole screen to be sent again; true once for each request.
+  bool TakeRedrawRequest();
+
+ private:
+  enum class State { Ground, Escape, ControlSequence, SingleShift, X10Mouse, Utf8 };
+
+  void Step(std::uint8_t byte);
+  void StepGround(std::uint8_t byte);
+  void StepUtf8(std::uint8_t byte);
+  void StepControlSequence(std::uint8_t byte);
+  void DispatchControlSequence(char final);
+  void DispatchSgrMouse(char final);
+  void DispatchMouse(int buttonCode, int column, int row, bool released);
+  void Restart(std::uint8_t byte);  // the byte ends a broken sequence and is decoded afresh
+  void Emit(const InputEvent& event) { events_.push_back(event); }
+
+  State state_ = State::Ground;
+  std::string parameters_;  // of the control sequence being read
+  bool overlong_ = false;
+  std::uint8_t x10Bytes_[3] = {};
+  int x10Count_ = 0;
+  char32_t codePoint_ = 0;
+  int utf8Remaining_ = 0;
+  char32_t utf8Smallest_ = 0;  // a shorter encoding would do below this: an overlong form
+  bool afterCarriageReturn_ = false;
+  bool leftDown_ = false;  // for X10 releases, which do not say which button went up
+  bool rightDown_ = false;
+  int originColumn_ = 0;
+  int originRow_ = 0;
+  bool redrawRequested_ = false;
+  std::vector<InputEvent> events_;
+};
+
+}  // namespace platform

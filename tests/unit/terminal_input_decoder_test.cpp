@@ -1,0 +1,184 @@
+#include "platform/terminal_input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using platform::InputEvent;
+using platform::KeyCode;
+using platform::MouseButton;
+using platform::TerminalInputDecoder;
+
+namespace {
+
+std::string Describe(const InputEvent& event) {
+  const auto at = [&] { return " " + std::to_string(event.x) + "," + std::to_string(event.y); };
+  const auto button = [&] { return std::string(event.button == MouseButton::Left ? "left" : "right"); };
+  switch (event.kind) {
+    case InputEvent::Kind::PointerMoved: return "move" + at();
+    case InputEvent::Kind::ButtonPressed: return "press " + button() + at();
+    case InputEvent::Kind::ButtonReleased: return "release " + button() + at();
+    case InputEvent::Kind::Quit: return "quit";
+    case InputEvent::Kind::Key: break;
+  }
+  switch (event.key) {
+    case KeyCode::Character: return "char " + std::to_string(event.character);
+    case KeyCode::Enter: return "enter";
+    case KeyCode::Backspace: return "backspace";
+    case KeyCode::Up: return "up";
+    case KeyCode::Down: return "down";
+    case KeyCode::Left: return "left";
+    case KeyCode::Right: return "right";
+  }
+  return "?";
+}
+
+std::vector<std::string> Describe(const std::vector<InputEvent>& events) {
+  std::vector<std::string> described;
+  for (const InputEvent& event : events) described.push_back(Describe(event));
+  return described;
+}
+
+std::string X10(int code, int column, int row) {
+  return std::string("\033[M") + static_cast<char>(32 + code) + static_cast<char>(32 + column) +
+         static_cast<char>(32 + row);
+}
+
+struct Case {
+  std::string bytes;
+  std::vector<std::string> events;
+};
+
+// What a terminal sends, and what the PC gets from it; the PC screen stands at the terminal's corner.
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      // SGR mouse reports: cells count from 1, the driver 8 units a cell from 0.
+      {"\033[<35;41;12M", {"move 320,88"}},
+      {"\033[<0;1;1M\033[<0;1;1m", {"press left 0,0", "release left 0,0"}},
+      {"\033[<2;80;25M\033[<2;80;25m", {"press right 632,192", "release right 632,192"}},
+      {"\033[<32;2;3M", {"move 8,16"}},                       // moving with the left button held
+      {"\033[<20;3;3M", {"press left 16,16"}},                // Shift and Ctrl do not matter
+      {"\033[<35;200;300M", {"move 632,192"}},                // beyond the screen: its last cell
+      {"\033[<64;5;5M\033[<65;5;5M\033[<66;5;5M", {}},        // the wheel
+      {"\033[<1;5;5M\033[<1;5;5m\033[<128;5;5M", {}},         // middle and extra buttons
+      {"\033[<0;1;1;1M\033[<;;M\033[<0;1M\033[<0;:;1M", {}},  // malformed reports
+      {"\033[<0;99999999999999999999;1M", {"press left 632,0"}},
+      // X10 reports, for terminals without SGR: the release does not say which button.
+      {X10(0, 41, 12) + X10(3, 41, 12), {"press left 320,88", "release left 320,88"}},
+      {X10(2, 1, 1) + X10(3, 2, 1), {"press right 0,0", "release right 8,0"}},
+      {X10(35, 10, 10), {"move 72,72"}},
+      {X10(3, 10, 10), {"move 72,72"}},  // a release with nothing held
+      {X10(64, 10, 10), {}},
+      // Keys.
+      {"\033[A\033[B\033[C\033[D", {"up", "down", "right", "left"}},
+      {"\033OA\033OB\033OC\033OD", {"up", "down", "right", "left"}},
+      {"\033[1;5C\033[1;2A", {"right", "up"}},
+      {"\r", {"enter"}},
+      {"\n", {"enter"}},
+      {"\r\n\r\n", {"enter", "enter"}},
+      {"\n\n\r\r", {"enter", "enter", "enter", "enter"}},
+      {"\033OM", {"enter"}},
+      {"\x7f\b", {"backspace", "backspace"}},
+      {"\033[3~\033[15~\033[H\033OP\033[I", {}},  // Delete, F5, Home, F1, focus: not the PC's
+      // Text: UTF-8 in, code page 866 out; characters that code page lacks are dropped.
+      {"-1.5e3 ", {"char 45", "char 49", "char 46", "char 53", "char 101", "char 51", "char 32"}},
+      {"Жж", {"char 134", "char 166"}},
+      {"ё░", {"char 241", "char 176"}},
+      {"é€😀x", {"char 120"}},
+      {std::string("1\0\t\x01" "2", 5), {"char 49", "char 50"}},  // NUL and other controls
+      // Broken input is dropped and what follows survives.
+      {"\xC0\xAF\xE0\x80\xAF\xED\xA0\x80\xF8\x80\xFF", {}},  // overlong forms, a surrogate, no character
+      {"\xD0" "1", {"char 49"}},                            // a character cut short
+      {"\x80\xBF" "2", {"char 50"}},                        // continuation bytes alone
+      {"\033[12\033[A", {"up"}},                            // a sequence cut by the next one
+      {"\033[<0;1\r", {"enter"}},                           // a sequence cut by a control character
+      {"\033[" + std::string(40, '1') + "A7", {"char 55"}},  // overlong, dropped to its end
+      {"\033x\033\033[B", {"char 120", "down"}},            // Alt+x, and ESC before a sequence
+      {"\033[M" "\r", {"enter"}},                           // an X10 report cut short
+  };
+  return cases;
+}
+
+TEST(TerminalInputDecoder, DecodesWhatTerminalsSend) {
+  for (const Case& c : Cases()) {
+    TerminalInputDecoder decoder;
+    EXPECT_EQ(Describe(decoder.Feed(c.bytes)), c.events) << testing::PrintToString(c.bytes);
+    EXPECT_FALSE(decoder.Pending()) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TerminalInputDecoder, SequencesSplitAcrossReadsComeTogether) {
+  for (const Case& c : Cases()) {
+    for (std::size_t split = 1; split < c.bytes.size(); ++split) {
+      TerminalInputDecoder decoder;
+      std::vector<std::string> events = Describe(decoder.Feed(c.bytes.substr(0, split)));
+      for (const std::string& event : Describe(decoder.Feed(c.bytes.substr(split)))) events.push_back(event);
+      EXPECT_EQ(events, c.events) << testing::PrintToString(c.bytes) << " split at " << split;
+    }
+    TerminalInputDecoder decoder;
+    std::vector<std::string> events;
+    for (const char byte : c.bytes) {
+      for (const std::string& event : Describe(decoder.Feed(std::string(1, byte)))) events.push_back(event);
+    }
+    EXPECT_EQ(events, c.events) << testing::PrintToString(c.bytes) << " byte by byte";
+  }
+}
+
+TEST(TerminalInputDecoder, MouseCellsCountFromTheCentredScreen) {
+  TerminalInputDecoder decoder;
+  decoder.SetScreenOrigin(10, 2);  // an 80 × 25 screen centred in 100 × 30
+  EXPECT_EQ(Describe(decoder.Feed("\033[<35;11;3M\033[<35;51;14M\033[<35;90;27M")),
+            (std::vector<std::string>{"move 0,0", "move 320,88", "move 632,192"}));
+  EXPECT_EQ(Describe(decoder.Feed("\033[<35;5;1M\033[<35;100;30M")),
+            (std::vector<std::string>{"move 0,0", "move 632,192"}));
+}
+
+TEST(TerminalInputDecoder, LoneEscapeIsGivenUpAfterAPause) {
+  TerminalInputDecoder decoder;
+  EXPECT_TRUE(decoder.Feed("\033").empty());
+  EXPECT_TRUE(decoder.Pending());
+  decoder.GiveUpPending();
+  EXPECT_FALSE(decoder.Pending());
+  // What is typed after the pause is text, not the rest of a sequence.
+  EXPECT_EQ(Describe(decoder.Feed("[A")), (std::vector<std::string>{"char 91", "char 65"}));
+  EXPECT_TRUE(decoder.Feed("\033[<0;5").empty());
+  decoder.GiveUpPending();
+  EXPECT_EQ(Describe(decoder.Feed("1")), (std::vector<std::string>{"char 49"}));
+}
+
+TEST(TerminalInputDecoder, CtrlLAsksForARedrawOnce) {
+  TerminalInputDecoder decoder;
+  EXPECT_FALSE(decoder.TakeRedrawRequest());
+  EXPECT_TRUE(decoder.Feed("\x0c").empty());
+  EXPECT_TRUE(decoder.TakeRedrawRequest());
+  EXPECT_FALSE(decoder.TakeRedrawRequest());
+}
+
+// Whatever garbage came before, the decoder never yields a position off the screen, and an
+// escape sequence after it is still understood: ESC always starts afresh.
+TEST(TerminalInputDecoder, GarbageNeverHarmsWhatFollows) {
+  std::mt19937 random(866);
+  std::uniform_int_distribution<int> byte(0, 255), length(0, 40);
+  const std::string alphabet = "\033[<;0123456789MmAOB\r\n\x7f\xd0\x96\xe2\x96\x91 ";
+  std::uniform_int_distribution<std::size_t> fromAlphabet(0, alphabet.size() - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string garbage;
+    for (int i = length(random); i > 0; --i) {
+      garbage += static_cast<char>(round % 2 ? byte(random) : alphabet[fromAlphabet(random)]);
+    }
+    TerminalInputDecoder decoder;
+    for (const InputEvent& event : decoder.Feed(garbage)) {
+      ASSERT_GE(event.x, 0);
+      ASSERT_LT(event.x, platform::kDriverWidth);
+      ASSERT_GE(event.y, 0);
+      ASSERT_LT(event.y, platform::kDriverHeight);
+    }
+    const std::vector<std::string> after = Describe(decoder.Feed("\033[<35;2;2M"));
+    ASSERT_FALSE(after.empty()) << testing::PrintToString(garbage);
+    ASSERT_EQ(after.back(), "move 8,8") << testing::PrintToString(garbage);
+  }
+}
+
+}  // namespace

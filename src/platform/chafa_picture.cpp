@@ -56,6 +56,20 @@ std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
 
 }  // namespace
 
+PixelMode DetectPixelMode() {
+  gchar** environment = g_get_environ();
+  ChafaTermInfo* terminal = chafa_term_db_detect(chafa_term_db_get_default(), environment);
+  g_strfreev(environment);
+  PixelMode mode = PixelMode::Symbols;
+  if (chafa_term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
+    mode = PixelMode::Kitty;
+  } else if (chafa_term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
+    mode = PixelMode::Sixels;
+  }
+  chafa_term_info_unref(terminal);
+  return mode;
+}
+
 ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode)
     : pixelMode_(pixelMode),
       colourMode_(colourMode),

@@ -25,6 +25,10 @@ struct CellArea {
   int cellHeight;
 };
 
+// The pixel mode that libchafa's terminal database knows this terminal to have, from the environment;
+// symbols where it knows of none (tmux and plain xterm among them).
+PixelMode DetectPixelMode();
+
 // The graphics surface in its VGA colours as terminal output, made by libchafa.
 class ChafaPicture {
  public:

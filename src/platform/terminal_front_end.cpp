@@ -163,7 +163,55 @@ void TerminalFrontEnd::Draw() {
 void TerminalFrontEnd::Redraw() {
   werase(stdscr);
   clearok(curscr, TRUE);
-  Draw();
+  if (picture_) {
+    wrefresh(stdscr);
+    DrawGraphics();
+  } else {
+    Draw();
+  }
+}
+
+bool TerminalFrontEnd::StartGraphics() {
+  pixelMode_ = DetectPixelMode();
+  const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
+                             : COLORS >= 256                ? ColourMode::Colours256
+                                                            : ColourMode::Colours16;
+  picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours);
+  werase(stdscr);
+  curs_set(0);
+  wrefresh(stdscr);
+  drawnSurfaceRevision_ = ~shownSurface_.Revision();
+  return true;
+}
+
+void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerState&) {
+  // The terminal draws its own mouse pointer over the picture.
+  if (surface.Revision() == drawnSurfaceRevision_) return;
+  shownSurface_ = surface;
+  DrawGraphics();
+}
+
+// The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
+void TerminalFrontEnd::DrawGraphics() {
+  const int rows = std::min(LINES, COLS * kRows / kColumns);
+  const int columns = rows * kColumns / kRows;
+  winsize size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+  const int cellWidth = size.ws_xpixel > 0 ? size.ws_xpixel / COLS : 8;
+  const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
+  const std::string at = "\033[" + std::to_string((LINES - rows) / 2 + 1) + ";" +
+                         std::to_string((COLS - columns) / 2 + 1) + "H";
+  terminal_guard::Write(at + picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight}));
+  drawnSurfaceRevision_ = shownSurface_.Revision();
+}
+
+void TerminalFrontEnd::CloseGraphics() {
+  // A kitty image stays until it is deleted; sixels and symbols go with the cleared screen.
+  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write("\033_Ga=d\033\\");
+  picture_.reset();
+  // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
+  werase(stdscr);
+  clearok(curscr, TRUE);
 }
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+
+#include "platform/chafa_picture.h"
 
 #include "platform/front_end.h"
 #include "platform/terminal_input_decoder.h"
@@ -24,10 +27,11 @@ class TerminalFrontEnd final : public FrontEnd {
 
   void Present(const TextScreen& screen, const PointerState& pointer) override;
   std::optional<InputEvent> NextEvent(bool wait) override;
-  // This terminal shows no pixels yet: the program takes its way for a PC without graphics.
-  bool StartGraphics() override { return false; }
-  void PresentGraphics(const Surface&, const PointerState&) override {}
-  void CloseGraphics() override {}
+  // The graphics screen fills the terminal, kept to the PC screen's shape: as sixels or a kitty image
+  // where the terminal is known to show them, otherwise as coloured Unicode symbols.
+  bool StartGraphics() override;
+  void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
+  void CloseGraphics() override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
@@ -43,6 +47,7 @@ class TerminalFrontEnd final : public FrontEnd {
   std::string TextOnNormalScreen(const TextScreen& last) const;
 
   void Draw();
+  void DrawGraphics();
   void Redraw();
   void PlaceScreen();
   bool ReadInput();
@@ -58,6 +63,10 @@ class TerminalFrontEnd final : public FrontEnd {
   int originRow_ = 0;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
   PointerState shownPointer_;
+  std::unique_ptr<ChafaPicture> picture_;  // while the graphics screen is on
+  PixelMode pixelMode_ = PixelMode::Symbols;
+  Surface shownSurface_;
+  std::uint64_t drawnSurfaceRevision_ = 0;
   TerminalInputDecoder decoder_;
   std::int64_t pendingDeadline_ = 0;  // when a started sequence is given up
   std::deque<InputEvent> events_;

@@ -3,13 +3,14 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <langinfo.h>
 
 #include "console/pc.h"
 #include "platform/clock.h"
 #include "platform/terminal_front_end.h"
-#include "platform/tone_device.h"
+#include "platform/sdl_tone_device.h"
 #include "shell/main_program.h"
 
 namespace {
@@ -31,9 +32,9 @@ int main() {
   }
   UseUtf8Characters();
   platform::SteadyClock clock;
-  platform::SilentToneDevice tones;
+  const std::unique_ptr<platform::ToneDevice> tones = platform::MakeSdlToneDevice();
   try {
-    platform::TerminalFrontEnd frontEnd(clock, tones);
+    platform::TerminalFrontEnd frontEnd(clock, *tones);
     pc::Install(frontEnd);
     RunMainProgram();
   } catch (const std::runtime_error& error) {

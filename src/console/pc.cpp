@@ -9,9 +9,10 @@ using platform::KeyCode;
 namespace pc {
 namespace {
 
-// What a front end shows: when none of it changed between two steps of pointer input, the program has
-// nothing new to show and may sleep until input comes.
+// What a front end shows: when none of it changed since the last presentation there is nothing to send,
+// and when none of it changed between two steps of pointer input the program may sleep until input comes.
 struct Shown {
+  bool graphicsMode;
   std::uint64_t screenRevision;
   std::uint64_t surfaceRevision;
   int cursorColumn, cursorRow;  // only while the cursor is shown
@@ -28,7 +29,8 @@ struct Machine {
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
-  std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
+  std::optional<Shown> presented;  // what the front end was last given
+  std::optional<Shown> lastRead;   // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
 };
 
@@ -45,6 +47,17 @@ std::optional<InputEvent> Next(bool wait) {
     return event;
   }
   return machine.frontEnd->NextEvent(wait);
+}
+
+Shown NowShown() {
+  const Machine& machine = TheMachine();
+  const platform::TextScreen& screen = machine.screen;
+  return {machine.graphicsMode,
+          screen.Revision(),
+          machine.surface.Revision(),
+          screen.CursorShown() ? screen.CursorColumn() : 0,
+          screen.CursorShown() ? screen.CursorRow() : 0,
+          machine.mouse.Pointer()};
 }
 
 // A key click presses the left button for one step of input and releases it at the next.
@@ -116,6 +129,11 @@ platform::Surface& GraphicsSurface() { return TheMachine().surface; }
 
 void Present() {
   Machine& machine = TheMachine();
+  // Every pass of a hover loop presents; most of them change nothing, and a front end would still
+  // have to compare every cell to find that out.
+  const Shown shown = NowShown();
+  if (shown == machine.presented) return;
+  machine.presented = shown;
   if (machine.graphicsMode) {
     machine.frontEnd->PresentGraphics(machine.surface, machine.mouse.Pointer());
   } else {
@@ -126,9 +144,7 @@ void Present() {
 void TakePointerInput() {
   Machine& machine = TheMachine();
   Present();
-  const platform::TextScreen& screen = machine.screen;
-  const Shown shown{screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
-                    screen.CursorShown() ? screen.CursorRow() : 0, machine.mouse.Pointer()};
+  const Shown shown = NowShown();
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
   // pass did; only then is it safe to sleep. The pass right after input always runs, for the input
   // may have ended one loop and the next loop must see it.

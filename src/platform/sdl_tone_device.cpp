@@ -1,10 +1,15 @@
 #include "platform/sdl_tone_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <type_traits>
 
 #include "platform/debug_log.h"
 #include "platform/square_wave.h"
@@ -38,50 +43,115 @@ class StderrToDebugLog {
   const int saved_;
 };
 
+// The SDL functions the device calls. SDL is loaded at the first tone, not at start: the library and
+// the dozens it brings in (X11, Wayland, PulseAudio, codecs) would otherwise take most of the program's
+// start-up time and memory, in every run, also in those that never play a tone.
+struct SdlAudio {
+  decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_GetError) GetError;
+  decltype(&SDL_InitSubSystem) InitSubSystem;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem;
+  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_LockAudioDevice) LockAudioDevice;
+  decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+};
+
+// False, with the reason in the debug log, where SDL 2 is not installed.
+bool LoadSdlAudio(SdlAudio& sdl) {
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    WriteDebugLog(std::string("sound: no SDL, the tones stay silent: ") + dlerror());
+    return false;
+  }
+  bool found = true;
+  const auto load = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    found = found && function != nullptr;
+  };
+  load(sdl.SetHint, "SDL_SetHint");
+  load(sdl.GetError, "SDL_GetError");
+  load(sdl.InitSubSystem, "SDL_InitSubSystem");
+  load(sdl.QuitSubSystem, "SDL_QuitSubSystem");
+  load(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+  load(sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
+  load(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
+  load(sdl.LockAudioDevice, "SDL_LockAudioDevice");
+  load(sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
+  load(sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
+  if (!found) WriteDebugLog("sound: this SDL lacks audio functions, the tones stay silent");
+  return found;
+}
+
+// Buffers the card is given after a silence starts before it is closed: the first ends the pulse under
+// way, the second is silent throughout. SDL then lets what it handed over drain before closing.
+constexpr int kTailBuffers = 2;
+// A card that takes no buffers for this long is closed anyway.
+constexpr auto kLongestTail = std::chrono::milliseconds(200);
+
 class SdlToneDevice final : public ToneDevice {
  public:
   SdlToneDevice() = default;
   SdlToneDevice(const SdlToneDevice&) = delete;
   SdlToneDevice& operator=(const SdlToneDevice&) = delete;
 
-  ~SdlToneDevice() override {
-    if (state_ != State::Open) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  ~SdlToneDevice() override { Close(); }
 
   void Start(int frequency) override {
-    if (state_ == State::NotOpenedYet) Open();
+    if (state_ == State::NotLoaded) state_ = LoadSdlAudio(sdl_) ? State::Closed : State::Unavailable;
+    if (state_ == State::Closed) Open();
     if (state_ != State::Open) return;
     // The audio callback runs under the same lock, so it never sees the wave half changed.
-    SDL_LockAudioDevice(device_);
+    sdl_.LockAudioDevice(device_);
     wave_.Start(frequency);
-    SDL_UnlockAudioDevice(device_);
+    sdl_.UnlockAudioDevice(device_);
   }
 
+  // An open card keeps SDL's audio thread waking a hundred times a second even while it plays
+  // nothing, so once the silence has reached it the card is closed; the next tone opens it again.
   void Silence() override {
     if (state_ != State::Open) return;
-    SDL_LockAudioDevice(device_);
+    sdl_.LockAudioDevice(device_);
     wave_.Stop();
-    SDL_UnlockAudioDevice(device_);
+    sdl_.UnlockAudioDevice(device_);
+    WaitForBuffers(kTailBuffers);
+    Close();
   }
 
  private:
-  enum class State { NotOpenedYet, Open, Unavailable };
+  enum class State { NotLoaded, Closed, Open, Unavailable };
 
-  static void FillBuffer(void* wave, Uint8* stream, int length) {
-    static_cast<SquareWave*>(wave)->Fill(
+  static void FillBuffer(void* device, Uint8* stream, int length) {
+    static_cast<SdlToneDevice*>(device)->Fill(
         std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)));
   }
 
-  // One attempt only: a machine without a card does not grow one, and each attempt can take a while.
+  void Fill(std::span<std::int16_t> samples) {
+    wave_.Fill(samples);
+    {
+      const std::lock_guard lock(filledMutex_);
+      ++buffersFilled_;
+    }
+    bufferFilled_.notify_one();
+  }
+
+  void WaitForBuffers(int buffers) {
+    std::unique_lock lock(filledMutex_);
+    const long target = buffersFilled_ + buffers;
+    bufferFilled_.wait_for(lock, kLongestTail, [&] { return buffersFilled_ >= target; });
+  }
+
+  // A card that does not open stays unavailable: a machine without one does not grow one, and each
+  // attempt can take a while.
   void Open() {
     state_ = State::Unavailable;
     // SDL's audio brings up its event subsystem, which would take over Ctrl-C from a terminal program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const StderrToDebugLog quietStderr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      WriteDebugLog(std::string("sound: no audio driver, the tones stay silent: ") + SDL_GetError());
+    if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      WriteDebugLog(std::string("sound: no audio driver, the tones stay silent: ") + sdl_.GetError());
       return;
     }
     SDL_AudioSpec wanted{};
@@ -90,22 +160,35 @@ class SdlToneDevice final : public ToneDevice {
     wanted.channels = 1;
     wanted.samples = kToneBufferFrames;
     wanted.callback = FillBuffer;
-    wanted.userdata = &wave_;
+    wanted.userdata = this;
     // No changes allowed: SDL converts to whatever the card takes, so the callback always fills this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-      WriteDebugLog(std::string("sound: no audio device, the tones stay silent: ") + SDL_GetError());
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      WriteDebugLog(std::string("sound: no audio device, the tones stay silent: ") + sdl_.GetError());
+      sdl_.QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
-    WriteDebugLog(std::string("sound: playing through SDL's ") + SDL_GetCurrentAudioDriver() + " driver");
+    WriteDebugLog(std::string("sound: playing through SDL's ") + sdl_.GetCurrentAudioDriver() + " driver");
     state_ = State::Open;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_.PauseAudioDevice(device_, 0);
   }
 
-  State state_ = State::NotOpenedYet;
+  // The audio subsystem goes too: with some drivers it keeps a thread of its own that watches for cards.
+  void Close() {
+    if (state_ != State::Open) return;
+    const StderrToDebugLog quietStderr;
+    sdl_.CloseAudioDevice(device_);
+    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+    state_ = State::Closed;
+  }
+
+  State state_ = State::NotLoaded;
+  SdlAudio sdl_{};
   SDL_AudioDeviceID device_ = 0;
   SquareWave wave_{kToneSampleRate, kAmplitude};
+  std::mutex filledMutex_;
+  std::condition_variable bufferFilled_;
+  long buffersFilled_ = 0;  // by the audio callback
 };
 
 }  // namespace

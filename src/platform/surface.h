@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -9,30 +10,36 @@ inline constexpr int kSurfaceWidth = 640;
 inline constexpr int kSurfaceHeight = 480;
 
 // The graphics screen: 640 × 480 pixels, each one of the 16 PC colours. Pixels off the surface are
-// clipped. Revision() grows whenever a pixel changes.
+// clipped. Revision() grows whenever a pixel changes. A surface keeps no pixels until it is first
+// cleared or drawn on: the PC and every front end hold one, and most runs never show graphics.
 class Surface {
  public:
-  Surface() { pixels_.fill(0); }
-
   void Clear() {
-    pixels_.fill(0);
+    pixels_.assign(kPixels, 0);
     ++revision_;
   }
 
   void Set(int x, int y, std::uint8_t colour) {
     if (x < 0 || y < 0 || x >= kSurfaceWidth || y >= kSurfaceHeight) return;
+    if (pixels_.empty()) pixels_.assign(kPixels, 0);
     std::uint8_t& pixel = pixels_[y * kSurfaceWidth + x];
     if (pixel == (colour & 0x0F)) return;
     pixel = colour & 0x0F;
     ++revision_;
   }
 
-  std::uint8_t At(int x, int y) const { return pixels_[y * kSurfaceWidth + x]; }
-  const std::uint8_t* Pixels() const { return pixels_.data(); }
+  std::uint8_t At(int x, int y) const { return pixels_.empty() ? 0 : pixels_[y * kSurfaceWidth + x]; }
+  // Row after row, kSurfaceWidth pixels each.
+  const std::uint8_t* Pixels() const {
+    if (pixels_.empty()) pixels_.assign(kPixels, 0);
+    return pixels_.data();
+  }
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels_;
+  static constexpr std::size_t kPixels = kSurfaceWidth * kSurfaceHeight;
+
+  mutable std::vector<std::uint8_t> pixels_;  // empty while every pixel is 0
   std::uint64_t revision_ = 0;
 };
 

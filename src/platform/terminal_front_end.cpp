@@ -127,15 +127,29 @@ void TerminalFrontEnd::PlaceScreen() {
   decoder_.SetScreenOrigin(originColumn_, originRow_);
 }
 
+// Only the rows that changed go into ncurses' picture of the screen: ncurses compares every cell it is
+// given with what the terminal shows, and a hover change touches two or three rows of twenty-five.
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
+  Rows changed;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns && !changed[row - 1]; ++column) {
+      changed[row - 1] = screen.At(column, row) != shown_.At(column, row);
+    }
+  }
+  if (pointer != shownPointer_) {
+    if (shownPointer_.visible) changed.set(shownPointer_.row);
+    if (pointer.visible) changed.set(pointer.row);
+  }
   shown_ = screen;
   shownPointer_ = pointer;
-  Draw();
+  Draw(shownDrawn_ ? changed : Rows().set());
 }
 
-// Puts every cell into ncurses' picture of the screen; ncurses then sends only the cells that changed.
-void TerminalFrontEnd::Draw() {
+// Puts the cells of these rows into ncurses' picture of the screen; ncurses then sends only the cells
+// that changed.
+void TerminalFrontEnd::Draw(Rows rows) {
   for (int row = 1; row <= kRows; ++row) {
+    if (!rows[row - 1]) continue;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
@@ -158,6 +172,7 @@ void TerminalFrontEnd::Draw() {
     leaveok(stdscr, TRUE);
   }
   wrefresh(stdscr);
+  shownDrawn_ = true;
 }
 
 void TerminalFrontEnd::Redraw() {
@@ -167,7 +182,7 @@ void TerminalFrontEnd::Redraw() {
     wrefresh(stdscr);
     DrawGraphics();
   } else {
-    Draw();
+    Draw(Rows().set());
   }
 }
 
@@ -178,6 +193,7 @@ bool TerminalFrontEnd::StartGraphics() {
                                                             : ColourMode::Colours16;
   picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours);
   werase(stdscr);
+  shownDrawn_ = false;
   curs_set(0);
   wrefresh(stdscr);
   drawnSurfaceRevision_ = ~shownSurface_.Revision();
@@ -212,6 +228,7 @@ void TerminalFrontEnd::CloseGraphics() {
   // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
   werase(stdscr);
   clearok(curscr, TRUE);
+  shownDrawn_ = false;
 }
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {

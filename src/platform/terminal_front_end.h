@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -46,7 +47,8 @@ class TerminalFrontEnd final : public FrontEnd {
   std::string ForegroundSequence(int pcColour) const;
   std::string TextOnNormalScreen(const TextScreen& last) const;
 
-  void Draw();
+  using Rows = std::bitset<kRows>;  // row 1 is bit 0
+  void Draw(Rows rows);
   void DrawGraphics();
   void Redraw();
   void PlaceScreen();
@@ -63,6 +65,7 @@ class TerminalFrontEnd final : public FrontEnd {
   int originRow_ = 0;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
   PointerState shownPointer_;
+  bool shownDrawn_ = false;  // ncurses' picture holds shown_; not after ncurses' screen was erased
   std::unique_ptr<ChafaPicture> picture_;  // while the graphics screen is on
   PixelMode pixelMode_ = PixelMode::Symbols;
   Surface shownSurface_;

@@ -48,6 +48,8 @@ ProgramOnTerminal::ProgramOnTerminal(const char* program, const std::vector<std:
   callbacks_.settermprop = &ProgramOnTerminal::OnTermProp;
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
   vterm_screen_reset(screen_, 1);
+  // What the terminal says (keys, mouse reports, answers to queries) goes to the program at once.
+  vterm_output_set_callback(terminal_, &ProgramOnTerminal::OnTerminalOutput, this);
   Show("$ " + std::filesystem::path(program).filename().string() + "\r\n");
 
   std::vector<char*> argv;
@@ -90,24 +92,14 @@ void ProgramOnTerminal::Send(const std::string& bytes) {
 
 void ProgramOnTerminal::PressKey(VTermKey key) {
   vterm_keyboard_key(terminal_, key, VTERM_MOD_NONE);
-  SendWhatTheTerminalSays();
 }
 
 void ProgramOnTerminal::MovePointer(int column, int row) {
   vterm_mouse_move(terminal_, row - 1, column - 1, VTERM_MOD_NONE);
-  SendWhatTheTerminalSays();
 }
 
 void ProgramOnTerminal::SetLeftButton(bool down) {
   vterm_mouse_button(terminal_, 1, down, VTERM_MOD_NONE);
-  SendWhatTheTerminalSays();
-}
-
-void ProgramOnTerminal::SendWhatTheTerminalSays() {
-  char bytes[256];
-  std::string said;
-  while (const std::size_t count = vterm_output_read(terminal_, bytes, sizeof bytes)) said.append(bytes, count);
-  if (!said.empty()) Send(said);
 }
 
 bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -182,6 +174,10 @@ std::string ProgramOnTerminal::Describe(const VTermColor& colour) {
   char rgb[8];
   std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", colour.rgb.red, colour.rgb.green, colour.rgb.blue);
   return rgb;
+}
+
+void ProgramOnTerminal::OnTerminalOutput(const char* bytes, std::size_t length, void* user) {
+  static_cast<ProgramOnTerminal*>(user)->Send(std::string(bytes, length));
 }
 
 int ProgramOnTerminal::OnTermProp(VTermProp property, VTermValue* value, void* user) {

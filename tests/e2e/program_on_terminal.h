@@ -74,9 +74,9 @@ class ProgramOnTerminal {
   static std::string Describe(const VTermColor& colour);
 
  private:
+  static void OnTerminalOutput(const char* bytes, std::size_t length, void* user);
   static int OnTermProp(VTermProp property, VTermValue* value, void* user);
   void Show(const std::string& bytes);
-  void SendWhatTheTerminalSays();
 
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;

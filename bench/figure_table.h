@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The programs measured side by side: ours first, the peers after it.
+enum class Subject { Ours, Dialog, Whiptail };
+
+// The median of the values, 0 for none.
+double Median(std::vector<double> values);
+// The value that this fraction of the values does not exceed (nearest rank).
+double Percentile(std::vector<double> values, double fraction);
+
+// Figures collected over several runs, printed as a Markdown table with each subject's median and
+// the ratio of ours to dialog's.
+class FigureTable {
+ public:
+  // One run's value of a figure; the rows keep the order in which they were first recorded.
+  void Record(const std::string& figure, int decimals, Subject subject, double value);
+  void Print() const;
+
+ private:
+  struct Row {
+    std::string figure;
+    int decimals;
+    std::map<Subject, std::vector<double>> values;
+  };
+  std::vector<Row> rows_;
+};

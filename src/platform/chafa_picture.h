@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/surface.h"
@@ -25,6 +26,9 @@ struct CellArea {
   int cellHeight;
 };
 
+// libchafa is loaded when one of these is first used; both throw std::runtime_error where it cannot be.
+struct ChafaFunctions;
+
 // The pixel mode that libchafa's terminal database knows this terminal to have, from the environment;
 // symbols where it knows of none (tmux and plain xterm among them).
 PixelMode DetectPixelMode();
@@ -44,6 +48,7 @@ class ChafaPicture {
   std::string Render(const Surface& surface, const CellArea& area) const;
 
  private:
+  std::unique_ptr<const ChafaFunctions> chafa_;
   PixelMode pixelMode_;
   ColourMode colourMode_;
   ChafaSymbolMap* symbols_;

@@ -1,7 +1,6 @@
 #include "platform/sdl_tone_device.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,9 +8,9 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
-#include <type_traits>
 
 #include "platform/debug_log.h"
+#include "platform/shared_library.h"
 #include "platform/square_wave.h"
 
 namespace platform {
@@ -61,28 +60,20 @@ struct SdlAudio {
 
 // False, with the reason in the debug log, where SDL 2 is not installed.
 bool LoadSdlAudio(SdlAudio& sdl) {
-  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    WriteDebugLog(std::string("sound: no SDL, the tones stay silent: ") + dlerror());
-    return false;
-  }
-  bool found = true;
-  const auto load = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-    found = found && function != nullptr;
-  };
-  load(sdl.SetHint, "SDL_SetHint");
-  load(sdl.GetError, "SDL_GetError");
-  load(sdl.InitSubSystem, "SDL_InitSubSystem");
-  load(sdl.QuitSubSystem, "SDL_QuitSubSystem");
-  load(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
-  load(sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
-  load(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
-  load(sdl.LockAudioDevice, "SDL_LockAudioDevice");
-  load(sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
-  load(sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
-  if (!found) WriteDebugLog("sound: this SDL lacks audio functions, the tones stay silent");
-  return found;
+  SharedLibrary library("libSDL2-2.0.so.0");
+  library.Find(sdl.SetHint, "SDL_SetHint");
+  library.Find(sdl.GetError, "SDL_GetError");
+  library.Find(sdl.InitSubSystem, "SDL_InitSubSystem");
+  library.Find(sdl.QuitSubSystem, "SDL_QuitSubSystem");
+  library.Find(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+  library.Find(sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
+  library.Find(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
+  library.Find(sdl.LockAudioDevice, "SDL_LockAudioDevice");
+  library.Find(sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
+  library.Find(sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
+  if (library.Missing().empty()) return true;
+  WriteDebugLog("sound: no SDL 2, the tones stay silent: " + library.Missing());
+  return false;
 }
 
 // Buffers the card is given after a silence starts before it is closed: the first ends the pulse under

@@ -187,11 +187,15 @@ void TerminalFrontEnd::Redraw() {
 }
 
 bool TerminalFrontEnd::StartGraphics() {
-  pixelMode_ = DetectPixelMode();
   const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
                              : COLORS >= 256                ? ColourMode::Colours256
                                                             : ColourMode::Colours16;
-  picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours);
+  try {
+    pixelMode_ = DetectPixelMode();
+    picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours);
+  } catch (const std::runtime_error&) {
+    return false;  // libchafa is not installed
+  }
   werase(stdscr);
   shownDrawn_ = false;
   curs_set(0);

@@ -18,34 +18,62 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
+namespace {
+
+std::string Number(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+std::string FigureTable::Formatted(const Row& row, Subject subject) {
+  const auto values = row.values.find(subject);
+  return values == row.values.end() ? "—" : Number(Median(values->second), row.decimals);
+}
+
+// Three significant digits, for ratios far from 1 as well.
+std::string FigureTable::Ratio(const Row& row) {
+  if (!row.values.contains(Subject::Ours) || !row.values.contains(Subject::Dialog)) return "—";
+  const double dialog = Median(row.values.at(Subject::Dialog));
+  if (dialog == 0) return "—";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", Median(row.values.at(Subject::Ours)) / dialog);
+  return text;
+}
+
 void FigureTable::Record(const std::string& figure, int decimals, Subject subject, double value) {
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& each) { return each.figure == figure; });
   if (row == rows_.end()) row = rows_.insert(rows_.end(), Row{figure, decimals, {}});
   row->values[subject].push_back(value);
 }
 
+// A subject's column is printed when it has a figure; the ratio when ours and dialog's both do.
 void FigureTable::Print() const {
-  std::printf("| figure | ours | dialog | whiptail | ours ÷ dialog |\n");
-  std::printf("| --- | ---: | ---: | ---: | ---: |\n");
-  for (const Row& row : rows_) {
-    const auto cell = [&](Subject subject) -> std::string {
-      const auto values = row.values.find(subject);
-      if (values == row.values.end()) return "—";
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*f", row.decimals, Median(values->second));
-      return text;
-    };
-    std::string ratio = "—";
-    if (row.values.contains(Subject::Ours) && row.values.contains(Subject::Dialog)) {
-      const double ours = Median(row.values.at(Subject::Ours));
-      const double dialog = Median(row.values.at(Subject::Dialog));
-      char text[32];
-      if (dialog != 0) {
-        std::snprintf(text, sizeof text, "%.2f", ours / dialog);
-        ratio = text;
-      }
+  const Subject subjects[] = {Subject::Ours, Subject::Dialog, Subject::Whiptail};
+  const char* names[] = {"ours", "dialog", "whiptail"};
+  std::vector<Subject> shown;
+  for (const Subject subject : subjects) {
+    if (std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) { return row.values.contains(subject); })) {
+      shown.push_back(subject);
     }
-    std::printf("| %s | %s | %s | %s | %s |\n", row.figure.c_str(), cell(Subject::Ours).c_str(),
-                cell(Subject::Dialog).c_str(), cell(Subject::Whiptail).c_str(), ratio.c_str());
+  }
+  const bool withRatio = shown.size() > 1 && shown[1] == Subject::Dialog;
+  std::string header = "| figure |", rule = "| --- |";
+  for (const Subject subject : shown) {
+    header += std::string(" ") + names[static_cast<int>(subject)] + " |";
+    rule += " ---: |";
+  }
+  if (withRatio) {
+    header += " ours ÷ dialog |";
+    rule += " ---: |";
+  }
+  std::printf("%s\n%s\n", header.c_str(), rule.c_str());
+  for (const Row& row : rows_) {
+    std::string line = "| " + row.figure + " |";
+    for (const Subject subject : shown) line += " " + Formatted(row, subject) + " |";
+    if (withRatio) line += " " + Ratio(row) + " |";
+    std::printf("%s\n", line.c_str());
   }
 }

@@ -26,5 +26,8 @@ class FigureTable {
     int decimals;
     std::map<Subject, std::vector<double>> values;
   };
+  static std::string Formatted(const Row& row, Subject subject);
+  static std::string Ratio(const Row& row);
+
   std::vector<Row> rows_;
 };

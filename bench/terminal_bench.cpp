@@ -59,14 +59,6 @@ double MillisecondsBetween(SteadyClock::time_point from, SteadyClock::time_point
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Reads until the program has written nothing for the quiet time.
-void ReadUntilQuiet(ProgramOnTerminal& program, std::chrono::milliseconds quiet) {
-  for (;;) {
-    const std::size_t before = program.Output().size();
-    if (!program.ReadSome(static_cast<int>(quiet.count())) || program.Output().size() == before) return;
-  }
-}
-
 void ReadFor(ProgramOnTerminal& program, std::chrono::milliseconds time) {
   const auto end = SteadyClock::now() + time;
   for (auto now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
@@ -79,7 +71,7 @@ void ReadFor(ProgramOnTerminal& program, std::chrono::milliseconds time) {
 double BytesAnswering(ProgramOnTerminal& program, const std::function<void()>& input) {
   const std::size_t before = program.Output().size();
   input();
-  ReadUntilQuiet(program, 50ms);
+  program.ReadUntilQuiet(50ms);
   return static_cast<double>(program.Output().size() - before);
 }
 
@@ -94,7 +86,7 @@ std::optional<double> AnswerTime(ProgramOnTerminal& program, const std::function
     if (!program.ReadSome(10)) throw std::runtime_error("the program ended");
   }
   const double milliseconds = MillisecondsBetween(sent, program.LastOutputAt());
-  ReadUntilQuiet(program, kAnswerGap);
+  program.ReadUntilQuiet(kAnswerGap);
   return milliseconds;
 }
 
@@ -115,7 +107,7 @@ void WaitForText(ProgramOnTerminal& program, const std::string& text) {
   if (!program.WaitFor([&] { return Find(program, text).has_value(); }, 20s)) {
     throw std::runtime_error("\"" + text + "\" did not appear");
   }
-  ReadUntilQuiet(program, kSettled);
+  program.ReadUntilQuiet(kSettled);
 }
 
 void Click(ProgramOnTerminal& program) {
@@ -125,7 +117,7 @@ void Click(ProgramOnTerminal& program) {
 
 void ClickAt(ProgramOnTerminal& program, int column, int row) {
   program.MovePointer(column, row);
-  ReadUntilQuiet(program, kSettled);
+  program.ReadUntilQuiet(kSettled);
   Click(program);
 }
 
@@ -137,7 +129,7 @@ class Measurement {
 
   // From exec until the output goes quiet; the text must then be on the screen.
   void FirstFrame(const std::string& text) {
-    ReadUntilQuiet(program_, kSettled);
+    program_.ReadUntilQuiet(kSettled);
     if (!Find(program_, text)) throw std::runtime_error("the first frame does not show \"" + text + "\"");
     table_.Record("first frame, ms", 2, subject_, MillisecondsBetween(program_.StartedAt(), program_.LastOutputAt()));
     table_.Record("first frame, bytes", 0, subject_, static_cast<double>(program_.Output().size()));
@@ -205,7 +197,7 @@ void MeasureOurs(FigureTable& table) {
   const auto moveTo = [&](int column, int row) { return [&program, column, row] { program.MovePointer(column, row); }; };
   const auto press = [&](VTermKey key) { return [&program, key] { program.PressKey(key); }; };
   program.MovePointer(kLineColumn, kFirstItemRow);
-  ReadUntilQuiet(program, kSettled);
+  program.ReadUntilQuiet(kSettled);
   measure.Bytes("hover change (ours: pointer move, peers: Down key), bytes",
                 {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
   measure.Bytes("pointer move inside an item, bytes",
@@ -213,7 +205,7 @@ void MeasureOurs(FigureTable& table) {
   measure.Latency("pointer move to the next item → first byte",
                   {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
   program.MovePointer(kLineColumn, kFirstItemRow);
-  ReadUntilQuiet(program, kSettled);
+  program.ReadUntilQuiet(kSettled);
   measure.Bytes("key that changes nothing (ours: Right/Left in an item, peers: Up on the first), bytes",
                 {press(VTERM_KEY_RIGHT), press(VTERM_KEY_LEFT)});
   measure.Latency("Down/Up key to the next item → first byte", {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
@@ -235,7 +227,7 @@ void MeasureOurs(FigureTable& table) {
   if (!program.WaitFor([&] { return !Find(program, "КОРЕНЬ УРАВНЕНИЯ"); }, 20s)) {
     throw std::runtime_error("the graphics screen did not come");
   }
-  ReadUntilQuiet(program, kSettled);
+  program.ReadUntilQuiet(kSettled);
   measure.Idle("graphics screen");
   // The graphics screen plays no tone on its click: the title screen comes back at once.
   measure.ClickAnswer("click → first byte of its answer, ms (ours: closing the graphics screen)");
@@ -279,12 +271,12 @@ double InstructionsWithHoverChanges(int changes) {
                             {{"SDL_AUDIODRIVER", "none"}});  // no audio thread whose work depends on time
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
   program.MovePointer(kLineColumn, kFirstItemRow);
-  ReadUntilQuiet(program, 1s);
+  program.ReadUntilQuiet(1s);
   for (int change = 0; change < changes; ++change) {
     const std::size_t before = program.Output().size();
     program.MovePointer(kLineColumn, change % 2 == 0 ? kSecondItemRow : kFirstItemRow);
     if (!program.WaitFor([&] { return program.Output().size() > before; })) throw std::runtime_error("no hover change");
-    ReadUntilQuiet(program, 100ms);
+    program.ReadUntilQuiet(100ms);
   }
   ClickAt(program, kLineColumn, kExitRow);
   program.WaitForEnd();

@@ -52,12 +52,13 @@ std::optional<InputEvent> Next(bool wait) {
 Shown NowShown() {
   const Machine& machine = TheMachine();
   const platform::TextScreen& screen = machine.screen;
+  const platform::PointerState pointer = machine.mouse.Pointer();
   return {machine.graphicsMode,
           screen.Revision(),
           machine.surface.Revision(),
           screen.CursorShown() ? screen.CursorColumn() : 0,
           screen.CursorShown() ? screen.CursorRow() : 0,
-          machine.mouse.Pointer()};
+          pointer.visible ? pointer : platform::PointerState{}};  // a hidden pointer shows nowhere
 }
 
 // A key click presses the left button for one step of input and releases it at the next.

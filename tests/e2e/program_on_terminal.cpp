@@ -46,6 +46,7 @@ ProgramOnTerminal::ProgramOnTerminal(const char* program, const std::vector<std:
   screen_ = vterm_obtain_screen(terminal_);
   vterm_screen_enable_altscreen(screen_, 1);
   callbacks_.settermprop = &ProgramOnTerminal::OnTermProp;
+  callbacks_.damage = &ProgramOnTerminal::OnDamage;
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
   vterm_screen_reset(screen_, 1);
   // What the terminal says (keys, mouse reports, answers to queries) goes to the program at once.
@@ -108,6 +109,13 @@ bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chr
     if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return condition();
   }
   return true;
+}
+
+void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
+  for (;;) {
+    const std::size_t before = output_.size();
+    if (!ReadSome(static_cast<int>(quiet.count())) || output_.size() == before) return;
+  }
 }
 
 int ProgramOnTerminal::WaitForEnd() {
@@ -185,6 +193,12 @@ int ProgramOnTerminal::OnTermProp(VTermProp property, VTermValue* value, void* u
   if (property == VTERM_PROP_ALTSCREEN) self->alternateScreen_ = value->boolean;
   if (property == VTERM_PROP_MOUSE) self->mouseMode_ = value->number;
   if (property == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean;
+  return 1;
+}
+
+int ProgramOnTerminal::OnDamage(VTermRect rectangle, void* user) {
+  auto* self = static_cast<ProgramOnTerminal*>(user);
+  for (int row = rectangle.start_row; row < rectangle.end_row; ++row) self->writtenRows_.insert(row + 1);
   return 1;
 }
 

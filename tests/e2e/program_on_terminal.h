@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ class ProgramOnTerminal {
   // terminal is closed.
   bool ReadSome(int timeoutMilliseconds);
 
+  // Reads until the program has written nothing for the quiet time, or has ended.
+  void ReadUntilQuiet(std::chrono::milliseconds quiet);
+
   // Reads everything until the program has gone, and gives its wait status.
   int WaitForEnd();
 
@@ -58,6 +62,8 @@ class ProgramOnTerminal {
   bool AlternateScreen() const { return alternateScreen_; }
   int MouseMode() const { return mouseMode_; }
   bool CursorVisible() const { return cursorVisible_; }
+  // The rows (1-based) that the output wrote to since the last call.
+  std::set<int> TakeWrittenRows() { return std::exchange(writtenRows_, {}); }
 
   // The terminal's line discipline is as it was before the program started.
   bool ModesAsBefore() const;
@@ -76,6 +82,7 @@ class ProgramOnTerminal {
  private:
   static void OnTerminalOutput(const char* bytes, std::size_t length, void* user);
   static int OnTermProp(VTermProp property, VTermValue* value, void* user);
+  static int OnDamage(VTermRect rectangle, void* user);
   void Show(const std::string& bytes);
 
   VTerm* terminal_ = nullptr;
@@ -90,5 +97,6 @@ class ProgramOnTerminal {
   TimePoint lastOutputAt_;
   bool alternateScreen_ = false;
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
+  std::set<int> writtenRows_;
   bool cursorVisible_ = true;
 };

@@ -134,6 +134,19 @@ TEST_F(TitleScreenTest, AnIdleMenuSleepsInsteadOfPolling) {
   EXPECT_LE(frontEnd.Presents(), 4);
 }
 
+TEST_F(TitleScreenTest, MovesThatChangeNothingPresentNothing) {
+  frontEnd.MoveTo(40, 12);
+  RunUntilIdle([&] { RunMainMenu(choice); });
+  const int presents = frontEnd.Presents();
+  // Along the hovered item (the second) the pointer is hidden and the item stays yellow.
+  for (const int column : {20, 30, 60}) {
+    frontEnd.MoveTo(column, 12);
+    RunUntilIdle([&] { RunMainMenu(choice); });
+  }
+  EXPECT_EQ(frontEnd.Presents(), presents);
+  ExpectItems(2, false);
+}
+
 class MainProgramTest : public ScreenTest {};
 
 TEST_F(MainProgramTest, TheExitItemEndsWithAGreenZero) {

@@ -48,15 +48,37 @@ class SdlToneDeviceTest : public testing::Test {
   fs::path Path(const std::string& name) const { return directory_ / name; }
 
   // The program's click: each tone for 500 ms on the monotonic clock, then silence, which the
-  // recording keeps for a while before the device is closed.
-  static void PlayClick(platform::ToneDevice& device, const std::vector<int>& tones) {
+  // recording keeps for a while before the device is closed. Gives the seconds it took.
+  static double PlayClick(platform::ToneDevice& device, const std::vector<int>& tones) {
     platform::SteadyClock clock;
+    const auto started = std::chrono::steady_clock::now();
     for (const int frequency : tones) {
       device.Start(frequency);
       clock.SleepMilliseconds(500);
     }
     device.Silence();
     clock.SleepMilliseconds(200);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  }
+
+  // The recording holds the click. The disk driver writes a buffer, then sleeps for a buffer's time;
+  // when it wakes up late (on a busy machine) the recording falls behind the clock the waits are
+  // measured on, and a tone comes out shorter. That lag, measured on this run, is allowed for on top
+  // of the buffer a tone change may wait for.
+  static testing::AssertionResult Recorded(const fs::path& recording, const std::vector<int>& tones,
+                                           double secondsPlayed) {
+    const std::vector<std::int16_t> samples = SamplesOf(ReadFile(recording));
+    const double lag =
+        std::max(0.0, secondsPlayed * platform::kToneSampleRate - static_cast<double>(samples.size()));
+    testing::AssertionResult heard =
+        HearsClick(samples, platform::kToneSampleRate, tones, platform::kToneBufferFrames + lag);
+    if (!heard) heard << tones.front() << " Hz first, the recording " << lag << " samples behind the clock";
+    return heard;
+  }
+
+  static std::size_t Threads() {
+    const fs::directory_iterator threads("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(threads), fs::end(threads)));
   }
 
   fs::path directory_;
@@ -68,20 +90,24 @@ TEST_F(SdlToneDeviceTest, PlaysAClickOnTheCardWithoutPrintingAnything) {
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     testing::internal::CaptureStderr();
     std::unique_ptr<platform::ToneDevice> device = platform::MakeSdlToneDevice();
-    const auto started = std::chrono::steady_clock::now();
-    PlayClick(*device, tones);
-    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - started;
+    const double played = PlayClick(*device, tones);
     device.reset();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Recorded(recording, tones, played));
+  }
+}
 
-    const std::vector<std::int16_t> samples = SamplesOf(ReadFile(recording));
-    // The disk driver writes a buffer, then sleeps for a buffer's time; when it wakes up late (on a busy
-    // machine) the recording falls behind the clock the waits are measured on, and a tone comes out
-    // shorter. That lag, measured on this run, is allowed for on top of the buffer a tone change may
-    // wait for.
-    const double lag = std::max(0.0, played.count() * platform::kToneSampleRate - static_cast<double>(samples.size()));
-    EXPECT_TRUE(HearsClick(samples, platform::kToneSampleRate, tones, platform::kToneBufferFrames + lag))
-        << tones.front() << " Hz first, the recording " << lag << " samples behind the clock";
+// An open card keeps SDL's audio thread waking; after a click nothing of it may stay.
+TEST_F(SdlToneDeviceTest, ClosesTheCardAfterAClickAndOpensItAgainForTheNext) {
+  const std::unique_ptr<platform::ToneDevice> device = platform::MakeSdlToneDevice();
+  const auto threadsBefore = Threads();
+  for (const std::vector<int>& tones : {std::vector{100, 300, 350}, std::vector{350, 300, 50}}) {
+    const fs::path recording = Path("again" + std::to_string(tones.front()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const double played = PlayClick(*device, tones);
+    EXPECT_EQ(Threads(), threadsBefore);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(Recorded(recording, tones, played));
   }
 }
 

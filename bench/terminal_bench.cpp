@@ -51,6 +51,16 @@ const std::vector<std::string> kMenuArguments = {
     "4",      "ВЫЙТИ ИЗ ПРОГРАММЫ"};
 constexpr const char* kPeerSecondItem = "ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ";
 
+// The rows that ours and the peers share.
+constexpr const char* kHoverBytes = "hover change, bytes (ours: a pointer move; peers: the Down key)";
+constexpr const char* kStillMoveBytes = "pointer move inside an item, bytes";
+constexpr const char* kStillKeyBytes = "key that changes nothing, bytes (ours: Right/Left on an item; peers: Up on the first)";
+constexpr const char* kMoveLatency = "pointer move to the next item → first byte";
+constexpr const char* kKeyLatency = "Down/Up key to the next item → first byte";
+constexpr const char* kClick = "click → first byte of its answer, ms (ours: on the graphics screen; dialog: on an item)";
+constexpr const char* kTitleMemory = "peak resident memory on the title screen, MB";
+constexpr const char* kEveryScreenMemory = "peak resident memory after every screen, MB";
+
 // The tones play on a sound card that takes its buffers in real time: SDL's disk driver, writing to
 // /dev/null, behaves as one on any machine.
 const ProgramOnTerminal::Environment kSoundCard = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}};
@@ -170,14 +180,13 @@ class Measurement {
     table_.Record(figure + ", 99th percentile ms", 3, subject_, Percentile(milliseconds, 0.99));
   }
 
-  // A program that does not answer the click has no figure.
-  void ClickAnswer(const std::string& figure) {
-    if (const std::optional<double> answer = AnswerTime(program_, [&] { Click(program_); })) {
-      table_.Record(figure, 1, subject_, *answer);
-    }
+  // A program that does not answer the click, or takes it for something that ends it, has no figure.
+  void ClickAnswer() {
+    const std::optional<double> answer = AnswerTime(program_, [&] { Click(program_); });
+    if (answer && program_.Running()) table_.Record(kClick, 1, subject_, *answer);
   }
 
-  void PeakMemory(const std::string& figure) {
+  void PeakMemory(const char* figure) {
     table_.Record(figure, 2, subject_, ReadProcessFigures(program_.Pid()).peakResidentKb / 1024.0);
   }
 
@@ -187,29 +196,23 @@ class Measurement {
   ProgramOnTerminal& program_;
 };
 
-// Our program through all its screens.
+// Our program: its title screen and menu, then every screen in turn.
 void MeasureOurs(FigureTable& table) {
   ProgramOnTerminal program(kSoundCard);
   Measurement measure(table, Subject::Ours, program);
   measure.FirstFrame("ВЫЙТИ ИЗ ПРОГРАММЫ");
   measure.Idle("title screen");
+  measure.PeakMemory(kTitleMemory);
 
   const auto moveTo = [&](int column, int row) { return [&program, column, row] { program.MovePointer(column, row); }; };
   const auto press = [&](VTermKey key) { return [&program, key] { program.PressKey(key); }; };
   program.MovePointer(kLineColumn, kFirstItemRow);
   program.ReadUntilQuiet(kSettled);
-  measure.Bytes("hover change (ours: pointer move, peers: Down key), bytes",
-                {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
-  measure.Bytes("pointer move inside an item, bytes",
-                {moveTo(kInsideItemColumn + 1, kFirstItemRow), moveTo(kInsideItemColumn, kFirstItemRow)});
-  measure.Latency("pointer move to the next item → first byte",
-                  {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
-  program.MovePointer(kLineColumn, kFirstItemRow);
-  program.ReadUntilQuiet(kSettled);
-  measure.Bytes("key that changes nothing (ours: Right/Left in an item, peers: Up on the first), bytes",
-                {press(VTERM_KEY_RIGHT), press(VTERM_KEY_LEFT)});
-  measure.Latency("Down/Up key to the next item → first byte", {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
-  measure.PeakMemory("peak resident memory on the title screen, MB");
+  measure.Bytes(kHoverBytes, {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
+  measure.Bytes(kStillMoveBytes, {moveTo(kInsideItemColumn + 1, kFirstItemRow), moveTo(kInsideItemColumn, kFirstItemRow)});
+  measure.Bytes(kStillKeyBytes, {press(VTERM_KEY_RIGHT), press(VTERM_KEY_LEFT)});
+  measure.Latency(kMoveLatency, {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
+  measure.Latency(kKeyLatency, {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
 
   ClickAt(program, kLineColumn, kFirstItemRow);
   WaitForText(program, "ВВЕДИТЕ ДАННЫЕ");
@@ -217,6 +220,12 @@ void MeasureOurs(FigureTable& table) {
   program.Send("4 1 0 0 5 1 4 1 0 6 0 1 4 1 6 0 0 1 4 5\r");
   WaitForText(program, "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ");
   measure.Idle("Gauss result");
+  ClickAt(program, kLineColumn, kReturnButtonRow);
+  WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
+
+  ClickAt(program, kLineColumn, kThirdItemRow);
+  WaitForText(program, "Рунге - Кутта");
+  measure.Idle("Runge–Kutta");
   ClickAt(program, kLineColumn, kReturnButtonRow);
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
 
@@ -229,36 +238,31 @@ void MeasureOurs(FigureTable& table) {
   }
   program.ReadUntilQuiet(kSettled);
   measure.Idle("graphics screen");
-  // The graphics screen plays no tone on its click: the title screen comes back at once.
-  measure.ClickAnswer("click → first byte of its answer, ms (ours: closing the graphics screen)");
+  // The graphics screen's click plays no tones: the title screen comes back at once.
+  measure.ClickAnswer();
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
-
-  ClickAt(program, kLineColumn, kThirdItemRow);
-  WaitForText(program, "Рунге - Кутта");
-  measure.Idle("Runge–Kutta");
-  measure.PeakMemory("peak resident memory after every screen, MB");
+  measure.PeakMemory(kEveryScreenMemory);
 }
 
+// A peer's menu, which is its only screen.
 void MeasurePeer(FigureTable& table, Subject subject, const char* command) {
   ProgramOnTerminal program(command, kMenuArguments);
   Measurement measure(table, subject, program);
   measure.FirstFrame(kPeerSecondItem);
   measure.Idle("title screen");
+  measure.PeakMemory(kTitleMemory);
+  measure.PeakMemory(kEveryScreenMemory);
 
   const auto press = [&](VTermKey key) { return [&program, key] { program.PressKey(key); }; };
-  measure.Bytes("hover change (ours: pointer move, peers: Down key), bytes", {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
-  // The terminal reports a motion only to a program that asks for every motion.
   const auto [column, row] = *Find(program, kPeerSecondItem);
-  measure.Bytes("pointer move inside an item, bytes",
-                {[&program, column, row] { program.MovePointer(column + 1, row); },
-                 [&program, column, row] { program.MovePointer(column, row); }});
-  measure.Bytes("key that changes nothing (ours: Right/Left in an item, peers: Up on the first), bytes",
-                {press(VTERM_KEY_UP)});
-  measure.Latency("Down/Up key to the next item → first byte", {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
-  measure.PeakMemory("peak resident memory on the title screen, MB");
-  // A click on the second item, which is not the highlighted one.
-  measure.ClickAnswer("click → first byte of its answer, ms (ours: closing the graphics screen)");
-  measure.PeakMemory("peak resident memory after every screen, MB");
+  measure.Bytes(kHoverBytes, {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
+  // The terminal reports a motion only to a program that asks for every motion, which neither does.
+  measure.Bytes(kStillMoveBytes, {[&program, column, row] { program.MovePointer(column + 1, row); },
+                                  [&program, column, row] { program.MovePointer(column, row); }});
+  measure.Bytes(kStillKeyBytes, {press(VTERM_KEY_UP)});
+  measure.Latency(kKeyLatency, {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
+  // On the second item, which is not the highlighted one: the highlight moves there.
+  measure.ClickAnswer();
 }
 
 // Everything the program executes from start to end, under callgrind, with this many hover changes.

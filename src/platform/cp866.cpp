@@ -14,7 +14,9 @@ struct Cp866Table {
   std::unordered_map<char32_t, std::uint8_t> byUnicode;
 
   Cp866Table() {
-    iconv_t converter = iconv_open("UTF-32LE", "CP866");
+    // UCS-4LE holds the same code points as UTF-32LE, and the C library has it built in: UTF-32 would
+    // load one more converter module at start-up.
+    iconv_t converter = iconv_open("UCS-4LE", "CP866");
     for (int byte = 0; byte < 256; ++byte) {
       char in = static_cast<char>(byte);
       unsigned char out[4] = {};

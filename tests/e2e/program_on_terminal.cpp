@@ -128,6 +128,11 @@ int ProgramOnTerminal::WaitForEnd() {
   return status;
 }
 
+bool ProgramOnTerminal::Running() {
+  if (!exited_ && waitpid(child_, nullptr, WNOHANG) == child_) exited_ = true;
+  return !exited_;
+}
+
 bool ProgramOnTerminal::ModesAsBefore() const {
   termios now{};
   tcgetattr(master_, &now);

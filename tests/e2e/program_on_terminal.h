@@ -54,6 +54,7 @@ class ProgramOnTerminal {
 
   // Reads everything until the program has gone, and gives its wait status.
   int WaitForEnd();
+  bool Running();
 
   pid_t Pid() const { return child_; }
   const std::string& Output() const { return output_; }

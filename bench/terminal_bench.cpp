@@ -24,9 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kRuns = 1;
-constexpr auto kIdleTime = 3s;
-constexpr int kLatencyInputs = 200;
+constexpr int kRuns = 5;
+constexpr auto kIdleTime = 10s;
+constexpr int kLatencyInputs = 1000;
 constexpr int kByteSamples = 10;
 // A screen is complete when its program has written nothing for this long.
 constexpr auto kSettled = 300ms;

@@ -1,0 +1,213 @@
+#include "program_on_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace e2e {
+namespace {
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+int Length(const std::string& utf8) {
+  int characters = 0;
+  for (const char byte : utf8) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return characters;
+}
+
+}  // namespace
+
+const char* ProgramPath() { return NUMERICAL_METHODS_PROGRAM; }
+
+std::string MouseMovedTo(int column, int row) {
+  return "\033[<35;" + std::to_string(column) + ";" + std::to_string(row) + "M";
+}
+
+std::string LeftClickAt(int column, int row) {
+  const std::string at = std::to_string(column) + ";" + std::to_string(row);
+  return "\033[<0;" + at + "M\033[<0;" + at + "m";
+}
+
+ProgramOnTerminal::ProgramOnTerminal(const Environment& environment, const RunUnder& runUnder) {
+  terminal_ = vterm_new(kRows, kColumns);
+  vterm_set_utf8(terminal_, 1);
+  screen_ = vterm_obtain_screen(terminal_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  callbacks_.settermprop = &ProgramOnTerminal::OnTermProp;
+  vterm_screen_set_callbacks(screen_, &callbacks_, this);
+  vterm_screen_reset(screen_, 1);
+  Show(std::string(kEarlierContent) + "\r\n");
+
+  std::vector<std::string> command = runUnder.command;
+  command.emplace_back(ProgramPath());
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+
+  winsize size{};
+  size.ws_row = kRows;
+  size.ws_col = kColumns;
+  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (child_ == 0) {
+    const rlimit noCoreFiles{0, 0};  // crash signals are part of the tests
+    setrlimit(RLIMIT_CORE, &noCoreFiles);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("COLORTERM");
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+  }
+  tcgetattr(master_, &modesBefore_);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+}
+
+ProgramOnTerminal::~ProgramOnTerminal() {
+  if (child_ > 0 && !exited_) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  vterm_free(terminal_);
+}
+
+void ProgramOnTerminal::Send(const std::string& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    pollfd terminal{master_, POLLIN | POLLOUT, 0};
+    if (poll(&terminal, 1, 10000) <= 0) {
+      ADD_FAILURE() << "the program takes no input";
+      return;
+    }
+    if ((terminal.revents & POLLIN) && !ReadSome(0)) break;
+    if (terminal.revents & POLLOUT) {
+      const ssize_t count = write(master_, bytes.data() + sent, bytes.size() - sent);
+      if (count > 0) sent += static_cast<std::size_t>(count);
+      if (count < 0 && errno != EAGAIN) break;
+    }
+  }
+  EXPECT_EQ(sent, bytes.size()) << "the program has gone";
+}
+
+bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return condition();
+  }
+  return true;
+}
+
+int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline && ReadSome(100)) {
+  }
+  int status = 0;
+  waitpid(child_, &status, 0);
+  exited_ = true;
+  return status;
+}
+
+bool ProgramOnTerminal::ModesAsBefore() const {
+  termios now{};
+  tcgetattr(master_, &now);
+  return now.c_lflag == modesBefore_.c_lflag && now.c_iflag == modesBefore_.c_iflag &&
+         now.c_oflag == modesBefore_.c_oflag;
+}
+
+VTermScreenCell ProgramOnTerminal::CellAt(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return cell;
+}
+
+std::string ProgramOnTerminal::TextAt(int column, int row, int length) const {
+  std::string text;
+  for (int at = column; at < column + length; ++at) {
+    const VTermScreenCell cell = CellAt(at, row);
+    AppendUtf8(text, cell.chars[0] == 0 ? ' ' : cell.chars[0]);
+  }
+  return text;
+}
+
+std::string ProgramOnTerminal::RowText(int row) const {
+  std::string text = TextAt(1, row, kColumns);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+testing::AssertionResult ProgramOnTerminal::HasLine(int column, int row, const std::string& text, int foreground,
+                                                    int background) const {
+  if (TextAt(column, row, Length(text)) != text) {
+    return testing::AssertionFailure() << "row " << row << " reads \"" << RowText(row) << "\"";
+  }
+  for (int at = column; at < column + Length(text); ++at) {
+    const VTermScreenCell cell = CellAt(at, row);
+    if (!IsIndexed(cell.fg, foreground) || !IsIndexed(cell.bg, background)) {
+      return testing::AssertionFailure() << "cell (" << at << ", " << row << ") has colours " << Describe(cell.fg)
+                                         << " on " << Describe(cell.bg);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+bool ProgramOnTerminal::IsIndexed(const VTermColor& colour, int index) {
+  return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
+         !VTERM_COLOR_IS_DEFAULT_BG(&colour) && colour.indexed.idx == index;
+}
+
+std::string ProgramOnTerminal::Describe(const VTermColor& colour) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return "default";
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return "index " + std::to_string(colour.indexed.idx);
+  char rgb[8];
+  std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+  return rgb;
+}
+
+int ProgramOnTerminal::OnTermProp(VTermProp property, VTermValue* value, void* user) {
+  auto* self = static_cast<ProgramOnTerminal*>(user);
+  if (property == VTERM_PROP_ALTSCREEN) self->alternateScreen_ = value->boolean;
+  if (property == VTERM_PROP_MOUSE) self->mouseMode_ = value->number;
+  if (property == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean;
+  return 1;
+}
+
+void ProgramOnTerminal::Show(const std::string& bytes) { vterm_input_write(terminal_, bytes.data(), bytes.size()); }
+
+bool ProgramOnTerminal::ReadSome(int timeoutMilliseconds) {
+  pollfd source{master_, POLLIN, 0};
+  if (poll(&source, 1, timeoutMilliseconds) <= 0) return true;
+  char bytes[4096];
+  const ssize_t count = read(master_, bytes, sizeof bytes);
+  if (count < 0 && errno == EAGAIN) return true;
+  if (count <= 0) return false;
+  output_.append(bytes, static_cast<std::size_t>(count));
+  Show(std::string(bytes, static_cast<std::size_t>(count)));
+  return true;
+}
+
+bool TitleShown(const ProgramOnTerminal& program) {
+  return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
+}
+
+}  // namespace e2e

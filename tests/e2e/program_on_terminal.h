@@ -1,0 +1,105 @@
+#pragma once
+
+// The built program on a pseudo-terminal of 80 × 25, its output read back by libvterm as the cells
+// a user sees: characters, colours, and the terminal's modes.
+
+#include <sys/types.h>
+#include <termios.h>
+#include <vterm.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+
+// The ANSI colour numbers that the PC colours must arrive as.
+inline constexpr int kAnsiGreen = 2, kAnsiRed = 1, kAnsiCyan = 6, kAnsiYellow = 11, kAnsiWhite = 15;
+inline constexpr int kAnsiBlack = 0, kAnsiLightGrey = 7;
+
+// What the shell had shown before the program started; it must come back.
+inline constexpr const char* kEarlierContent = "$ numerical-methods";
+
+// The path of the built program.
+const char* ProgramPath();
+
+// Mouse reports as xterm sends them in SGR mode, at 1-based terminal cells.
+std::string MouseMovedTo(int column, int row);
+std::string LeftClickAt(int column, int row);
+
+class ProgramOnTerminal {
+ public:
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+  // A command line that the program runs under, such as valgrind's.
+  struct RunUnder {
+    std::vector<std::string> command;
+  };
+
+  // The program with these variables set.
+  explicit ProgramOnTerminal(const Environment& environment = {}, const RunUnder& runUnder = {});
+  ~ProgramOnTerminal();
+  ProgramOnTerminal(const ProgramOnTerminal&) = delete;
+  ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
+
+  // Writes the bytes as the terminal's input, reading the program's output meanwhile so that neither
+  // side waits for the other.
+  void Send(const std::string& bytes);
+
+  // Reads the program's output until the condition holds; false when it does not within the time.
+  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s);
+
+  // Reads everything until the program has gone, and gives its wait status.
+  int WaitForEnd(std::chrono::milliseconds limit = 20s);
+
+  pid_t Pid() const { return child_; }
+  const std::string& Output() const { return output_; }
+  bool AlternateScreen() const { return alternateScreen_; }
+  int MouseMode() const { return mouseMode_; }
+  bool CursorVisible() const { return cursorVisible_; }
+
+  // The terminal's line discipline is as it was before the program started.
+  bool ModesAsBefore() const;
+
+  VTermScreenCell CellAt(int column, int row) const;  // 1-based
+  std::string TextAt(int column, int row, int length) const;
+  std::string RowText(int row) const;  // without the blanks at its end
+
+  // The text stands at (column, row), every cell of it in this ANSI colour on this background.
+  testing::AssertionResult HasLine(int column, int row, const std::string& text, int foreground,
+                                   int background = kAnsiBlack) const;
+
+  static bool IsIndexed(const VTermColor& colour, int index);
+  static std::string Describe(const VTermColor& colour);
+
+ private:
+  static int OnTermProp(VTermProp property, VTermValue* value, void* user);
+  void Show(const std::string& bytes);
+  // False once the program's side of the terminal is closed.
+  bool ReadSome(int timeoutMilliseconds);
+
+  VTerm* terminal_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+  int master_ = -1;
+  pid_t child_ = -1;
+  bool exited_ = false;
+  termios modesBefore_{};
+  std::string output_;
+  bool alternateScreen_ = false;
+  int mouseMode_ = VTERM_PROP_MOUSE_NONE;
+  bool cursorVisible_ = true;
+};
+
+// The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
+bool TitleShown(const ProgramOnTerminal& program);
+
+}  // namespace e2e

@@ -20,10 +20,6 @@ using namespace e2e;
 constexpr auto kScreenLimit = 60s;
 constexpr int kMemcheckErrorExit = 99;
 
-constexpr int kItemColumn = 41;
-constexpr int kGaussItemRow = 12, kNewtonItemRow = 13, kRungeKuttaItemRow = 14, kExitItemRow = 18;
-constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
-
 std::string FileText(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -31,16 +27,12 @@ std::string FileText(const std::string& path) {
   return text.str();
 }
 
-bool ShowsText(const ProgramOnTerminal& program, int row, const std::string& text) {
-  return program.RowText(row).find(text) != std::string::npos;
-}
-
 TEST(MemcheckEndToEnd, TheTitleEachMethodAndTheExitAreClean) {
   const std::string log = testing::TempDir() + "numerical-methods-memcheck.log";
   ProgramOnTerminal program({{"SDL_AUDIODRIVER", "dummy"}},
                             {{VALGRIND, "--error-exitcode=" + std::to_string(kMemcheckErrorExit), "--leak-check=full",
-                             "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes",
-                             "--suppressions=" MEMCHECK_SUPPRESSIONS, "--log-file=" + log}});
+                              "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes",
+                              "--suppressions=" MEMCHECK_SUPPRESSIONS, "--log-file=" + log}});
   const auto clickAndWaitFor = [&](int row, const std::function<bool()>& screen) {
     program.Send(LeftClickAt(kItemColumn, row));
     return program.WaitFor(screen, kScreenLimit);
@@ -48,16 +40,16 @@ TEST(MemcheckEndToEnd, TheTitleEachMethodAndTheExitAreClean) {
   const auto title = [&] { return TitleShown(program); };
   ASSERT_TRUE(program.WaitFor(title, kScreenLimit)) << FileText(log);
 
-  EXPECT_TRUE(clickAndWaitFor(kNewtonItemRow, [&] { return ShowsText(program, 15, "0.2210506395"); }));
-  EXPECT_TRUE(clickAndWaitFor(kInitialGuessButtonRow, [&] { return !ShowsText(program, 6, "МЕТОД НЬЮТОНА"); }));
+  EXPECT_TRUE(clickAndWaitFor(kNewtonItemRow, [&] { return program.RowShows(15, "0.2210506395"); }));
+  EXPECT_TRUE(clickAndWaitFor(kInitialGuessButtonRow, [&] { return !program.RowShows(6, "МЕТОД НЬЮТОНА"); }));
   EXPECT_TRUE(clickAndWaitFor(kNewtonItemRow, title));
 
-  EXPECT_TRUE(clickAndWaitFor(kRungeKuttaItemRow, [&] { return ShowsText(program, 21, "1.0"); }));
+  EXPECT_TRUE(clickAndWaitFor(kRungeKuttaItemRow, [&] { return program.RowShows(21, "1.0"); }));
   EXPECT_TRUE(clickAndWaitFor(kReturnButtonRow, title));
 
-  EXPECT_TRUE(clickAndWaitFor(kGaussItemRow, [&] { return ShowsText(program, 9, "ВВЕДИТЕ ДАННЫЕ"); }));
+  EXPECT_TRUE(clickAndWaitFor(kGaussItemRow, [&] { return program.RowShows(9, "ВВЕДИТЕ ДАННЫЕ"); }));
   program.Send("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
-  EXPECT_TRUE(program.WaitFor([&] { return ShowsText(program, 9, "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ"); }, kScreenLimit));
+  EXPECT_TRUE(program.WaitFor([&] { return program.RowShows(9, "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ"); }, kScreenLimit));
   EXPECT_TRUE(clickAndWaitFor(kReturnButtonRow, title));
 
   program.Send(LeftClickAt(kItemColumn, kExitItemRow));

@@ -29,6 +29,11 @@ inline constexpr int kAnsiBlack = 0, kAnsiLightGrey = 7;
 // What the shell had shown before the program started; it must come back.
 inline constexpr const char* kEarlierContent = "$ numerical-methods";
 
+// Where the menu items and the buttons are clicked: their lines' middle column and their rows.
+inline constexpr int kItemColumn = 41;
+inline constexpr int kGaussItemRow = 12, kNewtonItemRow = 13, kRungeKuttaItemRow = 14, kExitItemRow = 18;
+inline constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
+
 // The path of the built program.
 const char* ProgramPath();
 
@@ -72,6 +77,7 @@ class ProgramOnTerminal {
   VTermScreenCell CellAt(int column, int row) const;  // 1-based
   std::string TextAt(int column, int row, int length) const;
   std::string RowText(int row) const;  // without the blanks at its end
+  bool RowShows(int row, const std::string& text) const { return RowText(row).find(text) != std::string::npos; }
 
   // The text stands at (column, row), every cell of it in this ANSI colour on this background.
   testing::AssertionResult HasLine(int column, int row, const std::string& text, int foreground,

@@ -32,10 +32,6 @@ constexpr int kSegments = kCycles * kClicksPerCycle;  // one before each click
 constexpr int kWarmUpCycles = 2;
 constexpr long kAllowedGrowthKilobytes = 1024;
 
-constexpr int kItemColumn = 41;
-constexpr int kGaussItemRow = 12, kNewtonItemRow = 13, kRungeKuttaItemRow = 14, kExitItemRow = 18;
-constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
-
 long ResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
@@ -46,14 +42,17 @@ long ResidentKilobytes(pid_t pid) {
 
 class PointerSoak : public testing::Test {
  protected:
-  bool Shows(int row, const std::string& text) const { return program.RowText(row).find(text) != std::string::npos; }
   bool TitleScreen() const { return TitleShown(program); }
-  bool GaussEntry() const { return Shows(9, "ВВЕДИТЕ ДАННЫЕ"); }
-  bool GaussResults() const { return Shows(9, "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ") && Shows(23, "ВЕРНУТЬСЯ В МЕНЮ"); }
-  bool NewtonScreen() const { return Shows(6, "МЕТОД НЬЮТОНА") && Shows(15, "0.2210506395"); }
-  bool RungeKuttaScreen() const { return Shows(10, "невязка") && Shows(21, "1.0"); }
+  bool GaussEntry() const { return program.RowShows(9, "ВВЕДИТЕ ДАННЫЕ"); }
+  bool GaussResults() const {
+    return program.RowShows(9, "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ") && program.RowShows(23, "ВЕРНУТЬСЯ В МЕНЮ");
+  }
+  bool NewtonScreen() const { return program.RowShows(6, "МЕТОД НЬЮТОНА") && program.RowShows(15, "0.2210506395"); }
+  bool RungeKuttaScreen() const { return program.RowShows(10, "невязка") && program.RowShows(21, "1.0"); }
   // The picture covers the terminal: neither the title screen nor a method's frame is left.
-  bool GraphicsScreen() const { return !Shows(9, "ЧИСЛЕННЫЕ МЕТОДЫ") && !Shows(23, "ВЕРНУТЬСЯ В МЕНЮ"); }
+  bool GraphicsScreen() const {
+    return !program.RowShows(9, "ЧИСЛЕННЫЕ МЕТОДЫ") && !program.RowShows(23, "ВЕРНУТЬСЯ В МЕНЮ");
+  }
   // The line's first cell, away from the pointer, which the Newton screen's second button leaves drawn.
   bool Hovered(int row) const { return ProgramOnTerminal::IsIndexed(program.CellAt(15, row).fg, kAnsiYellow); }
 

@@ -16,31 +16,22 @@ const webPage = (() => {
   let audio = null;  // browsers allow sound only once the user has clicked or typed
   let ended = false;
 
-  // The largest whole-number scale at which the screen fits the window.
-  function fitToWindow() {
-    const height = innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight);
-    const scale = Math.max(1, Math.floor(Math.min(innerWidth / canvas.width, height / canvas.height)));
-    canvas.style.width = `${canvas.width * scale}px`;
-    canvas.style.height = `${canvas.height * scale}px`;
-  }
-
   function queue(event) {
     if (ended) return;
-    queued.push({ x: 0, y: 0, width: canvas.width, height: canvas.height, button: 0, key: "", codePoint: 0, ...event });
+    queued.push({ x: 0, y: 0, button: 0, key: "", codePoint: 0, ...event });
     if (wakeProgram) {
       wakeProgram();
       wakeProgram = null;
     }
   }
 
-  // Where the pointer is, in the canvas's own pixels.
+  // Where the pointer is, in CSS pixels from the canvas's top left corner.
   function pointerEvent(type, domEvent) {
     const box = canvas.getBoundingClientRect();
-    const clamp = (value, size) => Math.min(Math.max(Math.floor(value), 0), size - 1);
     return {
       type,
-      x: clamp((domEvent.clientX - box.left) * canvas.width / box.width, canvas.width),
-      y: clamp((domEvent.clientY - box.top) * canvas.height / box.height, canvas.height),
+      x: Math.floor(domEvent.clientX - box.left),
+      y: Math.floor(domEvent.clientY - box.top),
       button: domEvent.button,
     };
   }
@@ -81,17 +72,24 @@ const webPage = (() => {
     queue(character ? { type: "key", key: "Character", codePoint: domEvent.key.codePointAt(0) }
                     : { type: "key", key: domEvent.key });
   });
-  addEventListener("resize", fitToWindow);
-  fitToWindow();
+  addEventListener("resize", () => queue({ type: "resize" }));
 
   return {
     showPixels(rgba, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
-        fitToWindow();
       }
       drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
+    },
+
+    // The room for the canvas, and the size the program's whole-number scaling gives it there.
+    room() {
+      return [innerWidth, innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+    },
+    scaleTo(width, height) {
+      canvas.style.width = `${width}px`;
+      canvas.style.height = `${height}px`;
     },
 
     // One line of the screen a row, so that a screen reader announces only the rows that changed.
@@ -103,10 +101,6 @@ const webPage = (() => {
         const element = screenText.children[row];
         if (element.textContent !== line) element.textContent = line;
       });
-    },
-
-    showSystemPointer(shown) {
-      canvas.style.cursor = shown ? "default" : "none";
     },
 
     takeEvent() {
@@ -130,14 +124,12 @@ const webPage = (() => {
     },
 
     // The program has ended: the page keeps its last screen and says how to start again.
-    end(exitCode) {
+    showEnd(exitCode) {
       ended = true;
       queued.length = 0;
       canvas.style.cursor = "default";
       endNotice.dataset.exitCode = exitCode;
       endNotice.hidden = false;
-      fitToWindow();
-      return new Promise(() => {});
     },
   };
 })();

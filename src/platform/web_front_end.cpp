@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/text_screen_pixels.h"
+#include "platform/mouse_pointer.h"
+#include "platform/text_renderer.h"
 #include "platform/vga_palette.h"
 
-// The calls into the page (web/page.js, the object webPage). EM_ASYNC_JS functions suspend the
-// program until their promise settles.
+// The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
+// program until its promise settles.
 
 EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
   webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
@@ -19,16 +20,18 @@ EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
 
 EM_JS(void, PageShowText, (const char* utf8), { webPage.showText(UTF8ToString(utf8)); });
 
-EM_JS(void, PageShowPointer, (bool shown), { webPage.showSystemPointer(shown); });
+// The room the page has for the screen, in CSS pixels.
+EM_JS(void, PageRoom, (int* widthAndHeight), { HEAP32.set(webPage.room(), widthAndHeight >> 2); });
+EM_JS(void, PageScale, (int width, int height), { webPage.scaleTo(width, height); });
 
-// The next queued input: its type (0 when none is queued; then 1 pointer move, 2 button pressed,
-// 3 button released, 4 key), its numbers and, for a key, its name.
+// The next queued input: its type (0 when none is queued; 1 pointer move, 2 button pressed, 3 button
+// released, 4 key, 5 the page's room changed), its numbers and, for a key, its name.
 EM_JS(int, PageTakeEvent, (int* numbers, char* keyName, int keyNameSize), {
   const event = webPage.takeEvent();
   if (!event) return 0;
-  HEAP32.set([event.x, event.y, event.width, event.height, event.button, event.codePoint], numbers >> 2);
+  HEAP32.set([event.x, event.y, event.button, event.codePoint], numbers >> 2);
   stringToUTF8(event.key, keyName, keyNameSize);
-  return ["move", "press", "release", "key"].indexOf(event.type) + 1;
+  return ["move", "press", "release", "key", "resize"].indexOf(event.type) + 1;
 });
 
 EM_ASYNC_JS(void, PageAwaitEvent, (), { await webPage.eventQueued(); });
@@ -36,20 +39,13 @@ EM_ASYNC_JS(void, PageAwaitEvent, (), { await webPage.eventQueued(); });
 EM_JS(void, PageStartTone, (int frequency), { webPage.startTone(frequency); });
 EM_JS(void, PageSilence, (), { webPage.silence(); });
 
-EM_ASYNC_JS(void, PageEnd, (int exitCode), { await webPage.end(exitCode); });
+EM_JS(void, PageShowEnd, (int exitCode), { webPage.showEnd(exitCode); });
+EM_ASYNC_JS(void, PageAwaitForever, (), { await new Promise(() => {}); });
 
 namespace platform {
 namespace {
 
-enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey };
-
-struct PageEvent {
-  int x, y, width, height, button, codePoint;
-};
-
-// The page gives positions in the canvas's own pixels; the mouse driver counts 640 × 200 on every screen.
-int DriverX(const PageEvent& event) { return event.x * kDriverWidth / event.width; }
-int DriverY(const PageEvent& event) { return event.y * kDriverHeight / event.height; }
+enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey, kResize };
 
 std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "ArrowUp") return InputEvent::Pressed(KeyCode::Up);
@@ -64,6 +60,7 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   return std::nullopt;  // a character the PC's keyboard could not type
 }
 
+// The screen's 25 text rows, each without its trailing blanks, one a line.
 std::string ScreenText(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= kRows; ++row) {
@@ -78,38 +75,42 @@ std::string ScreenText(const TextScreen& screen) {
 
 }  // namespace
 
+WebFrontEnd::WebFrontEnd() { FitToPage(); }
+
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  if (graphics_) return;  // the text screen waits behind the graphics screen
-  const Shown now{false, screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
-                  screen.CursorShown() ? screen.CursorRow() : 0, pointer};
-  if (shown_ == now) return;
-  shown_ = now;
-  ShowPixels(RenderTextScreen(screen, pointer), kTextPixelWidth, kTextPixelHeight);
+  if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
+  const ShownText shown{screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+                        screen.CursorShown() ? screen.CursorRow() : 0, pointer};
+  if (shown == shownText_) return;
+  shownText_ = shown;
+  RenderTextScreen(screen, pointer, textImage_);
+  ShowImage(textImage_);
   ShowText(screen);
 }
 
 bool WebFrontEnd::StartGraphics() {
   graphics_ = true;
-  shown_.reset();
-  shownText_.clear();
-  PageShowText("Графический экран");
+  shownGraphics_.reset();
+  graphicsPointer_.reset();
+  FitToPage();
+  shownCopy_ = "Графический экран";
+  PageShowText(shownCopy_.c_str());
   return true;
 }
 
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
-  const Shown now{true, surface.Revision(), 0, 0, pointer};
-  if (shown_ == now) return;
-  shown_ = now;
-  const std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
-  ShowPixels(pixels, kSurfaceWidth, kSurfaceHeight);
-  // The mouse driver's graphics pointer is the browser's own arrow.
-  PageShowPointer(pointer.visible);
+  const ShownGraphics shown{surface.Revision(), pointer.visible ? graphicsPointer_ : std::nullopt};
+  if (shown == shownGraphics_) return;
+  shownGraphics_ = shown;
+  graphicsImage_.colours.assign(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  if (shown.arrow) DrawGraphicsPointer(graphicsImage_, shown.arrow->x, shown.arrow->y);
+  ShowImage(graphicsImage_);
 }
 
 void WebFrontEnd::CloseGraphics() {
   graphics_ = false;
-  shown_.reset();
-  PageShowPointer(false);
+  shownText_.reset();
+  FitToPage();
 }
 
 std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
@@ -122,50 +123,68 @@ std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
 
 std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
   for (;;) {
-    std::array<int, 6> numbers{};
+    std::array<int, 4> numbers{};
     char keyName[32];
     const int type = PageTakeEvent(numbers.data(), keyName, sizeof keyName);
-    const PageEvent event{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
     switch (type) {
       case kNoEvent: return std::nullopt;
-      case kMove: return InputEvent::PointerMoved(DriverX(event), DriverY(event));
+      case kMove:
       case kPress:
-      case kRelease: {
-        const MouseButton button = event.button == 0 ? MouseButton::Left : MouseButton::Right;
-        const int x = DriverX(event), y = DriverY(event);
-        return type == kPress ? InputEvent::Pressed(button, x, y) : InputEvent::Released(button, x, y);
-      }
+      case kRelease: return PointerEvent(type, {numbers[0], numbers[1], numbers[2]});
       case kKey:
-        if (std::optional<InputEvent> key = KeyEvent(keyName, event.codePoint)) return key;
+        if (std::optional<InputEvent> key = KeyEvent(keyName, numbers[3])) return key;
         break;  // dropped; the next one may serve
+      case kResize:
+        FitToPage();
+        break;
     }
   }
+}
+
+InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
+  // The page's positions count from the canvas's corner, so the picture starts there.
+  const Viewport canvas{viewport_.scale, 0, 0, viewport_.width, viewport_.height};
+  if (graphics_) graphicsPointer_ = PicturePixelAt(canvas, Mode(), pointer.x, pointer.y);
+  const Point at = DriverPointAt(canvas, Mode(), pointer.x, pointer.y);
+  const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
+  if (type == kPress) return InputEvent::Pressed(button, at.x, at.y);
+  if (type == kRelease) return InputEvent::Released(button, at.x, at.y);
+  return InputEvent::PointerMoved(at.x, at.y);
 }
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   Present(last, PointerState{});
   PageSilence();
-  PageEnd(exitCode);  // the page never resumes the program
-  std::abort();
+  PageShowEnd(exitCode);
+  FitToPage();  // the notice takes its room below the screen
+  PageAwaitForever();
+  std::abort();  // never reached: the page does not resume the program
 }
 
-void WebFrontEnd::ShowPixels(const std::vector<std::uint8_t>& indexed, int width, int height) {
-  rgba_.resize(indexed.size() * 4);
-  for (std::size_t i = 0; i < indexed.size(); ++i) {
-    const Rgb& colour = kVgaPalette[indexed[i] & 0x0F];
-    rgba_[4 * i] = colour.red;
-    rgba_[4 * i + 1] = colour.green;
-    rgba_[4 * i + 2] = colour.blue;
+void WebFrontEnd::FitToPage() {
+  std::array<int, 2> room{};
+  PageRoom(room.data());
+  viewport_ = FitToWindow(Mode(), room[0], room[1]);
+  PageScale(viewport_.width, viewport_.height);
+}
+
+void WebFrontEnd::ShowImage(const IndexedImage& image) {
+  rgba_.resize(image.colours.size() * 4);
+  for (std::size_t i = 0; i < image.colours.size(); ++i) {
+    const std::uint32_t rgb = kVgaPalette[image.colours[i] & 0x0F];
+    rgba_[4 * i] = rgb >> 16 & 0xFF;
+    rgba_[4 * i + 1] = rgb >> 8 & 0xFF;
+    rgba_[4 * i + 2] = rgb & 0xFF;
     rgba_[4 * i + 3] = 0xFF;
   }
-  PageShowPixels(rgba_.data(), width, height);
+  PageShowPixels(rgba_.data(), image.width, image.height);
 }
 
 void WebFrontEnd::ShowText(const TextScreen& screen) {
   std::string text = ScreenText(screen);
-  if (text == shownText_) return;
-  shownText_ = std::move(text);
-  PageShowText(shownText_.c_str());
+  if (text == shownCopy_) return;
+  shownCopy_ = std::move(text);
+  PageShowText(shownCopy_.c_str());
 }
 
 std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/indexed_image.h"
+#include "platform/window_scaling.h"
 
 namespace platform {
 
@@ -15,6 +17,8 @@ namespace platform {
 // program through Asyncify, so the page stays responsive and nothing runs while the program waits.
 class WebFrontEnd final : public FrontEnd {
  public:
+  WebFrontEnd();
+
   void Present(const TextScreen& screen, const PointerState& pointer) override;
   std::optional<InputEvent> NextEvent(bool wait) override;
 
@@ -39,22 +43,40 @@ class WebFrontEnd final : public FrontEnd {
     void Silence() override;
   };
 
-  // What the canvas shows, so that an unchanged screen is not drawn again.
-  struct Shown {
-    bool graphics;
+  // What the canvas shows, so that an unchanged screen is not sent to the page again.
+  struct ShownText {
     std::uint64_t revision;
     int cursorColumn, cursorRow;  // only while the cursor is shown
     PointerState pointer;
-    bool operator==(const Shown&) const = default;
+    bool operator==(const ShownText&) const = default;
+  };
+  struct ShownGraphics {
+    std::uint64_t revision;
+    std::optional<Point> arrow;
+    bool operator==(const ShownGraphics&) const = default;
   };
 
-  void ShowPixels(const std::vector<std::uint8_t>& indexed, int width, int height);
+  // A pointer position from the page: CSS pixels from the canvas's top left corner, and the DOM's
+  // button number (0 left, 2 right).
+  struct PagePointer {
+    int x, y, button;
+  };
+
+  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
+  void FitToPage();
+  void ShowImage(const IndexedImage& image);
   void ShowText(const TextScreen& screen);
   std::optional<InputEvent> TakePageEvent();
+  InputEvent PointerEvent(int type, const PagePointer& pointer);
 
   bool graphics_ = false;
-  std::optional<Shown> shown_;
-  std::string shownText_;
+  Viewport viewport_{};
+  std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
+  std::optional<ShownText> shownText_;
+  std::optional<ShownGraphics> shownGraphics_;
+  std::string shownCopy_;  // the screen readers' copy of the screen
+  IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
+  IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

@@ -23,7 +23,8 @@ void ReadTypedLine() {
   platform::TextScreen& screen = pc::Screen();
   pc::TypedLine& typed = pc::Typed();
   typed = {};
-  std::vector<std::pair<int, int>> echoedAt;  // where each character's echo stands
+  typed.underEcho = screen;
+  std::vector<std::pair<int, int>>& echoedAt = typed.echoedAt;
   for (;;) {
     const platform::InputEvent key = pc::NextKey();
     switch (key.key) {
@@ -76,9 +77,30 @@ bool ReadReal(Real& value) {
   const std::size_t start = typed.next;
   while (typed.next < typed.text.size() && !blank()) ++typed.next;
   if (ParseReal(std::string_view(typed.text).substr(start, typed.next - start), value)) return true;
+  typed.refusedFrom = start;
   typed.next = typed.text.size();
   return false;
 }
+
+void EraseRefusedEcho() {
+  platform::TextScreen& screen = pc::Screen();
+  const pc::TypedLine& typed = pc::Typed();
+  const int column = screen.CursorColumn();
+  const int row = screen.CursorRow();
+  const int colour = screen.Colour();
+  for (std::size_t at = typed.refusedFrom; at < typed.echoedAt.size(); ++at) {
+    const auto [echoColumn, echoRow] = typed.echoedAt[at];
+    if (echoColumn > platform::kColumns) break;  // the screen dropped the echo from here on
+    const platform::Cell under = typed.underEcho.At(echoColumn, echoRow);
+    screen.MoveCursor(echoColumn, echoRow);
+    screen.SetColour(under.attribute);
+    screen.Put(under.character);
+  }
+  screen.MoveCursor(column, row);
+  screen.SetColour(colour);
+}
+
+void DiscardTypedLine() { pc::Typed() = {}; }
 
 void StartTone(int frequency) {
   pc::Present();  // the user sees what the click did while its tones play

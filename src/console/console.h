@@ -21,6 +21,14 @@ void WriteReal(Real value, int width, int decimals);
 // type: nothing is taken and the rest of that typed line is dropped.
 bool ReadReal(Real& value);
 
+// Puts back what the screen showed under the echo of the text that the last ReadReal refused and of
+// the rest of its line, which that read dropped; the echo of the numbers before it stays. Cursor and
+// colour stay as they are.
+void EraseRefusedEcho();
+
+// Drops what is left of the typed line: the next read asks for a new one.
+void DiscardTypedLine();
+
 void StartTone(int frequency);
 void Wait(int milliseconds);
 void Silence();

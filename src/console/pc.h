@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/mouse_driver.h"
 #include "platform/front_end.h"
+#include "platform/text_screen.h"
 
 // The PC the program runs on: the front end installed at start-up, its text screen, the mouse
 // driver and the keyboard's typed line. The console and mouse procedures reach the outside only
@@ -21,6 +24,9 @@ MouseDriver& Mouse();
 struct TypedLine {
   std::string text;  // code page 866
   std::size_t next = 0;
+  std::vector<std::pair<int, int>> echoedAt;    // (column, row) of each character's echo
+  platform::TextScreen underEcho;               // the screen as it was before the line was echoed
+  std::size_t refusedFrom = std::string::npos;  // where the text that the last read refused begins
 };
 TypedLine& Typed();
 

@@ -91,7 +91,7 @@ bool ParseReal(std::string_view text, Real& value) {
   std::replace(normal.begin(), normal.end(), ',', '.');
   // Only LC_CTYPE follows the user's locale, so strtod reads "." as the decimal point.
   const Real parsed = std::strtod(normal.c_str(), nullptr);
-  if (!std::isfinite(parsed) || std::fabs(parsed) > kRealMax) return false;
+  if (!WithinRealType(parsed)) return false;
   value = parsed;
   return true;
 }

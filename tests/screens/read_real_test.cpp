@@ -63,6 +63,30 @@ TEST_F(ReadRealTest, MagnitudesBeyondTheRealTypeAreRefused) {
   EXPECT_EQ(value, -1.7e38);
 }
 
+TEST_F(ReadRealTest, TheEchoOfARefusedTextCanBeWipedBackToWhatItCovered) {
+  SetTextColour(kRed);
+  for (int row = 3; row <= 4; ++row) {
+    MoveCursor(70, row);
+    WriteText("###########");
+  }
+  SetTextColour(kGreen);
+  MoveCursor(75, 3);
+  frontEnd.Type("1 2x 3 4\n");
+  ASSERT_TRUE(ReadReal(value));
+  ASSERT_FALSE(ReadReal(value));
+  MoveCursor(10, 10);
+  EraseRefusedEcho();
+  // The echo of "1 " stays; from "2x" on it is gone, also where it ran on into the next row.
+  const platform::TextScreen& screen = pc::Screen();
+  EXPECT_TRUE(HasLine(screen, 70, 3, "#####", kRed));
+  EXPECT_TRUE(HasLine(screen, 75, 3, "1 ", kGreen));
+  EXPECT_TRUE(HasLine(screen, 77, 3, "####", kRed));
+  EXPECT_TRUE(HasLine(screen, 1, 4, "   ", kLightGrey));
+  EXPECT_EQ(screen.CursorColumn(), 10);
+  EXPECT_EQ(screen.CursorRow(), 10);
+  EXPECT_EQ(screen.Colour(), kGreen);
+}
+
 TEST_F(ReadRealTest, ControlKeysAreNeverEchoedAndTheLineHoldsAtMost255Characters) {
   frontEnd.Queue(platform::InputEvent::Typed(0x1B));
   frontEnd.Queue(platform::InputEvent::Typed(0x07));

@@ -45,6 +45,7 @@ after(async () => {
 // The program freshly started in a page twice the PC's size, with the tones it plays recorded.
 async function openProgram() {
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
@@ -64,6 +65,15 @@ async function openProgram() {
   await page.clock.install();
   await page.goto(address);
   await waitForRow(page, 9, "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░");
+  // Counts the program's looks at the input queue.
+  await page.evaluate(() => {
+    window.inputLooks = 0;
+    const takeEvent = webPage.takeEvent;
+    webPage.takeEvent = () => {
+      ++window.inputLooks;
+      return takeEvent();
+    };
+  });
   return page;
 }
 
@@ -137,6 +147,11 @@ test("the title screen reads as text, with its menu in green and the exit in red
   assert.ok((await coloursIn(page, menuLine(11)))[green] > 0);
   assert.equal((await coloursIn(page, menuLine(12)))[yellow], undefined);
   assert.ok((await coloursIn(page, menuLine(17)))[red] > 0);
+
+  // With nothing to do the program waits for input instead of polling for it.
+  const looks = await page.evaluate(() => window.inputLooks);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.inputLooks), looks);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -161,7 +176,7 @@ test("the pointer shows as its cell in inverted colours, and over an item turns 
   await page.close();
 });
 
-test("a click on a method item plays its tones, then the method's screen comes; its button leads back", async () => {
+test("a click on a method item plays its tones, then the Runge–Kutta table comes in red; its button leads back", async () => {
   const page = await openProgram();
   await click(page, 40, 13);
   await waitForColour(page, menuLine(13), yellow);
@@ -171,12 +186,39 @@ test("a click on a method item plays its tones, then the method's screen comes; 
   await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350]);
 
+  const rows = await screenRows(page);
+  assert.equal(rows[8].trim(), "Вычисление корней дифф. уравнения методом Рунге - Кутта");
+  assert.equal(rows[12], "                 1.00250313         1.00250313      0.1     0.0000000000");
+  assert.equal(rows[21], "                 1.28402541         1.28402542      1.0     0.0000000080");
+  const table = await coloursIn(page, [[17, 72], [11, 20]]);
+  assert.deepEqual(Object.keys(table).sort(), ["000000", red]);
+
   await moveTo(page, 40, 22);
   await waitForColour(page, menuLine(22), yellow);
   await click(page, 40, 22);
   await page.clock.runFor(clickTones);
   await waitForRow(page, 12, "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░");
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350, 350, 300, 50]);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a Gauss system typed at the keyboard, with a mistake taken back, gives its roots and residuals", async () => {
+  const page = await openProgram();
+  await click(page, 40, 11);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
+  // 2·x1 + x2 = 3, x1 + 3·x2 + x3 = 5, x2 + 4·x3 + x4 = 6, x3 + 5·x4 = 6: every root is 1.
+  await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("6");
+  await page.keyboard.press("Enter");
+  await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  const rows = await screenRows(page);
+  assert.equal(rows[9].trim(), "░░░░░▓▓▓▓▓ РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ ▓▓▓▓▓░░░░░");
+  assert.equal(rows[12], "   │2.00  │1.00  │0.00  │0.00  │3.00  ││1.00  │0.50  │0.00  │0.00  │1.50  │");
+  assert.equal(rows[18], "   │0.00  │0.00  │1.00  │5.00  │6.00  ││0.00  │0.00  │0.00  │4.72  │4.72  │");
+  assert.equal(rows[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
   assert.deepEqual(page.errors, []);
   await page.close();
 });

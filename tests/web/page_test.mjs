@@ -15,6 +15,7 @@ const green = "00aa00";
 const red = "aa0000";
 const yellow = "ffff55";
 const lightGrey = "aaaaaa";
+const lightMagenta = "ff55ff";
 
 let server;
 let address;
@@ -23,7 +24,7 @@ let browser;
 before(async () => {
   assert.ok(site, "usage: node page_test.mjs <site folder>");
   server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
-                 { stdio: ["ignore", "pipe", "inherit"] });
+                 { stdio: ["ignore", "pipe", "ignore"] });
   address = await new Promise((resolve, reject) => {
     server.stdout.on("data", (data) => {
       const port = /port (\d+)/.exec(data)?.[1];
@@ -219,6 +220,49 @@ test("a Gauss system typed at the keyboard, with a mistake taken back, gives its
   assert.equal(rows[12], "   │2.00  │1.00  │0.00  │0.00  │3.00  ││1.00  │0.50  │0.00  │0.00  │1.50  │");
   assert.equal(rows[18], "   │0.00  │0.00  │1.00  │5.00  │6.00  ││0.00  │0.00  │0.00  │4.72  │4.72  │");
   assert.equal(rows[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The colour of one canvas pixel.
+async function pixelAt(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const [red, green, blue] = document.getElementById("screen").getContext("2d").getImageData(x, y, 1, 1).data;
+    return [red, green, blue].map((c) => c.toString(16).padStart(2, "0")).join("");
+  }, [x, y]);
+}
+
+test("Newton's table, and its graphics screen with the two step lines on 640 × 480 pixels",
+     { todo: "until the Newton screen and its graphics screen land on main" }, async () => {
+  const page = await openProgram();
+  await click(page, 40, 12);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
+  const rows = await screenRows(page);
+  assert.match(rows[13], /│ ЧИСЛО ПРИБЛИЖЕНИЙ │ {4}3 +│/);
+  assert.match(rows[15], /│ КОРЕНЬ УРАВНЕНИЯ {2}│ {4}0\.2210506395 +│/);
+  assert.match(rows[17], /│ НЕВЯЗКА {11}│ {4}-0\.0000000000 +│/);
+
+  await click(page, 40, 20);  // the initial approximation's button
+  await page.clock.runFor(clickTones);
+  await page.waitForFunction(() => document.getElementById("screen").height === 480);
+  await page.waitForFunction(() => document.querySelector("#screen-text > div").textContent === "Графический экран");
+  assert.equal(await pixelAt(page, 20, 100), lightGrey);  // the axes
+  assert.equal(await pixelAt(page, 450, 320), lightGrey);
+  // Pixel column 20 + i stands for x = i / 30; the step lines' levels there.
+  for (const [i, magentaHeight, yellowHeight] of [[10, 290, 270], [30, 260, 320], [60, 230, 370], [120, 200, 270]]) {
+    assert.equal(await pixelAt(page, 20 + i, magentaHeight), lightMagenta, `2√x at i = ${i}`);
+    assert.equal(await pixelAt(page, 20 + i, yellowHeight), yellow, `cos(πx/2) at i = ${i}`);
+  }
+  assert.ok((await page.evaluate(() => {
+    const { data } = document.getElementById("screen").getContext("2d").getImageData(80, 400, 440, 28);
+    return data.filter((value, at) => at % 4 === 1 && value === 0xaa).length;  // the explanation in green
+  })) > 0);
+
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + 600, box.y + 100);
+  await waitForRow(page, 12, "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░");
+  assert.equal(await page.evaluate(() => document.getElementById("screen").height), 400);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

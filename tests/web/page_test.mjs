@@ -9,6 +9,8 @@ import { chromium } from "playwright-core";
 
 const site = process.argv[2];
 const clickTones = 1500;  // three tones of 500 ms
+const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
+const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
 
 // PC colours as the canvas shows them.
 const green = "00aa00";
@@ -65,17 +67,14 @@ async function openProgram() {
   });
   await page.clock.install();
   await page.goto(address);
-  await waitForRow(page, 9, "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░");
-  // Counts the program's looks at the input queue.
-  await page.evaluate(() => {
-    window.inputLooks = 0;
-    const takeEvent = webPage.takeEvent;
-    webPage.takeEvent = () => {
-      ++window.inputLooks;
-      return takeEvent();
-    };
-  });
+  await waitForRow(page, 9, programTitle);
   return page;
+}
+
+// The page ran without a script error.
+async function closeCleanly(page) {
+  assert.deepEqual(page.errors, []);
+  await page.close();
 }
 
 // The screen's text rows as screen readers get them, 1-based like the console's rows.
@@ -138,7 +137,7 @@ test("the title screen reads as text, with its menu in green and the exit in red
   const rows = await screenRows(page);
   assert.equal(rows.length, 26);
   assert.equal(rows[3].trim(), "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░");
-  assert.equal(rows[12], "              ░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░");
+  assert.equal(rows[12], " ".repeat(14) + firstItem);
   assert.equal(rows[14].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
   assert.equal(rows[18].trim(), "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│");
   assert.equal(rows[1], "");
@@ -150,11 +149,17 @@ test("the title screen reads as text, with its menu in green and the exit in red
   assert.ok((await coloursIn(page, menuLine(17)))[red] > 0);
 
   // With nothing to do the program waits for input instead of polling for it.
-  const looks = await page.evaluate(() => window.inputLooks);
+  await page.evaluate(() => {
+    window.inputLooks = 0;
+    const takeEvent = webPage.takeEvent;
+    webPage.takeEvent = () => {
+      ++window.inputLooks;
+      return takeEvent();
+    };
+  });
   await page.waitForTimeout(300);
-  assert.equal(await page.evaluate(() => window.inputLooks), looks);
-  assert.deepEqual(page.errors, []);
-  await page.close();
+  assert.equal(await page.evaluate(() => window.inputLooks), 0);
+  await closeCleanly(page);
 });
 
 test("the pointer shows as its cell in inverted colours, and over an item turns the item yellow", async () => {
@@ -174,7 +179,7 @@ test("the pointer shows as its cell in inverted colours, and over an item turns 
       assert.equal((await coloursIn(page, menuLine(other)))[yellow], undefined, `row ${other} idle`);
     }
   }
-  await page.close();
+  await closeCleanly(page);
 });
 
 test("a click on a method item plays its tones, then the Runge–Kutta table comes in red; its button leads back", async () => {
@@ -182,7 +187,7 @@ test("a click on a method item plays its tones, then the Runge–Kutta table com
   await click(page, 40, 13);
   await waitForColour(page, menuLine(13), yellow);
   await page.clock.runFor(clickTones - 100);
-  assert.equal((await screenRows(page))[9].trim(), "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░");
+  assert.equal((await screenRows(page))[9].trim(), programTitle);
   await page.clock.runFor(100);
   await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350]);
@@ -198,10 +203,9 @@ test("a click on a method item plays its tones, then the Runge–Kutta table com
   await waitForColour(page, menuLine(22), yellow);
   await click(page, 40, 22);
   await page.clock.runFor(clickTones);
-  await waitForRow(page, 12, "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░");
+  await waitForRow(page, 12, firstItem);
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350, 350, 300, 50]);
-  assert.deepEqual(page.errors, []);
-  await page.close();
+  await closeCleanly(page);
 });
 
 test("a Gauss system typed at the keyboard, with a mistake taken back, gives its roots and residuals", async () => {
@@ -220,8 +224,7 @@ test("a Gauss system typed at the keyboard, with a mistake taken back, gives its
   assert.equal(rows[12], "   │2.00  │1.00  │0.00  │0.00  │3.00  ││1.00  │0.50  │0.00  │0.00  │1.50  │");
   assert.equal(rows[18], "   │0.00  │0.00  │1.00  │5.00  │6.00  ││0.00  │0.00  │0.00  │4.72  │4.72  │");
   assert.equal(rows[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
-  assert.deepEqual(page.errors, []);
-  await page.close();
+  await closeCleanly(page);
 });
 
 // The colour of one canvas pixel.
@@ -261,10 +264,9 @@ test("Newton's table, and its graphics screen with the two step lines on 640 × 
 
   const box = await page.locator("#screen").boundingBox();
   await page.mouse.click(box.x + 600, box.y + 100);
-  await waitForRow(page, 12, "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░");
+  await waitForRow(page, 12, firstItem);
   assert.equal(await page.evaluate(() => document.getElementById("screen").height), 400);
-  assert.deepEqual(page.errors, []);
-  await page.close();
+  await closeCleanly(page);
 });
 
 test("the exit item ends the program: a green 0 on an empty screen, and the page says how to start again", async () => {
@@ -279,7 +281,7 @@ test("the exit item ends the program: a green 0 on an empty screen, and the page
   assert.deepEqual(await coloursIn(page, [[1, 79], [0, 24]]), { "000000": 79 * 25 * 8 * 16 });
   assert.match(await page.locator("#end-notice").textContent(), /обновите страницу/);
   assert.equal(await page.locator("#end-notice").getAttribute("data-exit-code"), "0");
-  await page.close();
+  await closeCleanly(page);
 });
 
 test("the arrow keys move the pointer a cell and Enter clicks", async () => {
@@ -293,5 +295,5 @@ test("the arrow keys move the pointer a cell and Enter clicks", async () => {
   await page.locator("#end-notice").waitFor();
   assert.equal((await screenRows(page))[1], "0");
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [350, 300, 50]);
-  await page.close();
+  await closeCleanly(page);
 });

@@ -153,7 +153,8 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 }
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
-  Present(last, PointerState{});
+  if (graphics_) CloseGraphics();
+  Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
   PageShowEnd(exitCode);
   FitToPage();  // the notice takes its room below the screen

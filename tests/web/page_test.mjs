@@ -196,6 +196,9 @@ test("a click on a method item plays its tones, then the Runge–Kutta table com
   assert.equal(rows[8].trim(), "Вычисление корней дифф. уравнения методом Рунге - Кутта");
   assert.equal(rows[12], "                 1.00250313         1.00250313      0.1     0.0000000000");
   assert.equal(rows[21], "                 1.28402541         1.28402542      1.0     0.0000000080");
+  // The pointer, back after its hover over the item, is moved off the table.
+  await moveTo(page, 5, 5);
+  await waitForColour(page, cell(5, 5), lightGrey);
   const table = await coloursIn(page, [[17, 72], [11, 20]]);
   assert.deepEqual(Object.keys(table).sort(), ["000000", red]);
 

@@ -23,6 +23,10 @@ bool Within(std::chrono::steady_clock::time_point deadline) { return std::chrono
 
 void Pause() { std::this_thread::sleep_for(kPollInterval); }
 
+// Windows of other programs come and go while the tree is read; a request about one that has just gone
+// fails, and that is no fault of the test.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 Program::Program(const std::string& path, const std::vector<std::string>& arguments) {
@@ -75,6 +79,7 @@ std::string Program::Output() {
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
   if (!display_) throw std::runtime_error("no X display");
+  XSetErrorHandler(IgnoreError);
 }
 
 XSession::~XSession() { XCloseDisplay(display_); }

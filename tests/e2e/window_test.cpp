@@ -255,4 +255,31 @@ TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow
   EXPECT_EQ(program_->Output(), "clicked at 321 457\n") << "the driver counts in the picture's pixels";
 }
 
+// Full screen is the window manager's to grant; this suite runs with one.
+class FullScreenTest : public WindowTest {};
+
+TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
+  ASSERT_TRUE(x_.WaitForWindowManager());
+  StartProgram();
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
+  PointAt({100, 100});
+  x_.TapKey("Return", "Alt_L");
+  // The 2048 × 1536 screen holds the text picture three times: 1920 × 1200 from (64, 168).
+  const Layout fullScreen{3, 64, 168};
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 9, kTitle, kCyan); }));
+  int width, height;
+  x_.SizeOf(window_, width, height);
+  EXPECT_EQ(width, 2048);
+  EXPECT_EQ(height, 1536);
+  PointAt(MiddleOfCell(fullScreen, 30, kItem2MouseRow));
+  EXPECT_TRUE(
+      Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
+
+  x_.TapKey("Return", "Alt_L");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    if (shot.width != 1280 || shot.height != 960) return testing::AssertionFailure() << "still full screen";
+    return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan);
+  }));
+}
+
 }  // namespace

@@ -84,33 +84,58 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
-std::optional<Window> XSession::WindowOf(pid_t pid) {
+// The window of the process among these and their children: a window manager puts each program's window
+// into a frame of its own.
+std::optional<Window> XSession::WindowAmong(Window parent, pid_t pid) {
   const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+  Window root, grandparent, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display_, parent, &root, &grandparent, &children, &count)) return std::nullopt;
+  std::optional<Window> found;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* value = nullptr;
+    XWindowAttributes attributes;
+    if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &value) == Success &&
+        value && items == 1 && *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid) &&
+        XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
+      found = children[i];
+    }
+    if (value) XFree(value);
+    if (!found) found = WindowAmong(children[i], pid);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+std::optional<Window> XSession::WindowOf(pid_t pid) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (Within(deadline)) {
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-      Atom type;
-      int format;
-      unsigned long items, after;
-      unsigned char* value = nullptr;
-      XWindowAttributes attributes;
-      if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                             &after, &value) == Success &&
-          value && items == 1 && *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid) &&
-          XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
-        found = children[i];
-      }
-      if (value) XFree(value);
-    }
-    if (children) XFree(children);
-    if (found) return found;
+    if (const std::optional<Window> window = WindowAmong(DefaultRootWindow(display_), pid)) return window;
     Pause();
   }
   return std::nullopt;
+}
+
+bool XSession::WaitForWindowManager() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (Within(deadline)) {
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* value = nullptr;
+    const bool there = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &items, &after, &value) == Success &&
+                       value && items == 1;
+    if (value) XFree(value);
+    if (there) return true;
+    Pause();
+  }
+  return false;
 }
 
 std::string XSession::TitleOf(Window window) {
@@ -185,10 +210,12 @@ void XSession::Click() {
   XSync(display_, False);
 }
 
-void XSession::TapKey(const char* keyName) {
-  const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keyName));
-  XTestFakeKeyEvent(display_, key, True, CurrentTime);
-  XTestFakeKeyEvent(display_, key, False, CurrentTime);
+void XSession::TapKey(const char* keyName, const char* modifierName) {
+  const auto code = [&](const char* name) { return XKeysymToKeycode(display_, XStringToKeysym(name)); };
+  if (modifierName) XTestFakeKeyEvent(display_, code(modifierName), True, CurrentTime);
+  XTestFakeKeyEvent(display_, code(keyName), True, CurrentTime);
+  XTestFakeKeyEvent(display_, code(keyName), False, CurrentTime);
+  if (modifierName) XTestFakeKeyEvent(display_, code(modifierName), False, CurrentTime);
   XSync(display_, False);
 }
 

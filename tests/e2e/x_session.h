@@ -50,6 +50,8 @@ class XSession {
 
   // The viewable top-level window of the process, waited for.
   std::optional<Window> WindowOf(pid_t pid);
+  // Waits until a window manager has made itself known on the screen.
+  bool WaitForWindowManager();
   std::string TitleOf(Window window);
   void SizeOf(Window window, int& width, int& height);
   // Moves the window to the screen's corner at this size, and waits until the server has done it.
@@ -59,11 +61,13 @@ class XSession {
   void MovePointer(Window window, int x, int y);
   void ParkPointer();  // at the screen's top left corner
   void Click();
-  void TapKey(const char* keyName);
+  void TapKey(const char* keyName, const char* modifierName = nullptr);
   // What a window manager sends when the user closes the window.
   void AskToClose(Window window);
 
  private:
+  std::optional<Window> WindowAmong(Window parent, pid_t pid);
+
   Display* display_;
 };
 

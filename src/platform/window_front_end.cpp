@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/cp866.h"
 #include "platform/mouse_pointer.h"
@@ -22,14 +23,23 @@ int OpeningScale() {
   return usable.w >= 2 * kGraphicsMode.pictureWidth && usable.h >= 2 * kGraphicsMode.pictureHeight ? 2 : 1;
 }
 
+// Without a display SDL falls back to drivers that draw into memory, where no one would see the window.
+bool ShowsWindows(std::string_view videoDriver) { return videoDriver != "offscreen" && videoDriver != "dummy"; }
+
 }  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
   // A teaching program left open must not keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to open the window on";
     return nullptr;
   }
   const int scale = OpeningScale();
@@ -44,7 +54,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
     error = SDL_GetError();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   // Both modes' pictures must fit at the scale of 1.
@@ -71,7 +81,7 @@ void WindowFrontEnd::Close() {
   SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   window_ = nullptr;
 }
 

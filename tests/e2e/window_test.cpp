@@ -90,7 +90,9 @@ class WindowTest : public testing::Test {
   testing::AssertionResult Eventually(const std::function<testing::AssertionResult(const Screenshot&)>& check) {
     const auto deadline = std::chrono::steady_clock::now() + e2e::kPatience;
     for (;;) {
-      const testing::AssertionResult result = check(x_.Capture(window_));
+      const Screenshot shot = x_.Capture(window_);
+      const testing::AssertionResult result =
+          shot.pixels.empty() ? testing::AssertionFailure() << "the window cannot be read" : check(shot);
       if (result || std::chrono::steady_clock::now() > deadline) return result;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -145,6 +147,8 @@ TEST_F(WindowTest, TitleScreenShowsTheConsoleFontInVgaColoursAndTheHoveredItemIn
 
 TEST_F(WindowTest, HitTestsHoldAtEveryScaleAndLetterbox) {
   StartProgram();
+  // Once the title screen shows, the window has taken its own size and leaves the size to the desktop.
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
   struct Case {
     int width, height;
     Layout layout;

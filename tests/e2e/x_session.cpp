@@ -182,7 +182,7 @@ Screenshot XSession::Capture(Window window) {
   Screenshot shot;
   SizeOf(window, shot.width, shot.height);
   XImage* image = XGetImage(display_, window, 0, 0, shot.width, shot.height, AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("no screenshot");
+  if (!image) return {};
   shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) shot.pixels[y * shot.width + x] = XGetPixel(image, x, y) & 0xFFFFFF;

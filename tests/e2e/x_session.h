@@ -34,11 +34,16 @@ class Program {
   std::optional<int> exitCode_;
 };
 
+// The window's pixels as 0xRRGGBB; a pixel beyond them, or of a window that could not be read, is no
+// colour at all.
 struct Screenshot {
+  static constexpr std::uint32_t kNoPixel = 0xFF000000;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xRRGGBB
-  std::uint32_t At(int x, int y) const { return pixels[y * width + x]; }
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : kNoPixel;
+  }
 };
 
 class XSession {
@@ -56,7 +61,7 @@ class XSession {
   void SizeOf(Window window, int& width, int& height);
   // Moves the window to the screen's corner at this size, and waits until the server has done it.
   bool Resize(Window window, int width, int height);
-  Screenshot Capture(Window window);
+  Screenshot Capture(Window window);  // empty while the window cannot be read
 
   void MovePointer(Window window, int x, int y);
   void ParkPointer();  // at the screen's top left corner

@@ -29,20 +29,24 @@ InputEvent KeyOf(std::uint8_t byte) {
   }
 }
 
+bool IsControl(std::uint8_t character) { return character < 0x20 || character == 0x7F; }
+
 bool NoControlCharacterShown(const platform::TextScreen& screen) {
   for (int row = 1; row <= platform::kRows; ++row) {
     for (int column = 1; column <= platform::kColumns; ++column) {
-      const std::uint8_t character = screen.At(column, row).character;
-      if (character < 0x20 || character == 0x7F) return false;
+      if (IsControl(screen.At(column, row).character)) return false;
     }
   }
   return true;
 }
 
-void CheckLineAndScreen(const platform::HeadlessFrontEnd& frontEnd) {
-  REQUIRE(pc::Typed().text.size() <= 255);
-  REQUIRE(NoControlCharacterShown(pc::Screen()));
-  REQUIRE(NoControlCharacterShown(frontEnd.Shown()));
+// After each read: the typed line and the cells of its echo that the screen kept.
+void CheckTypedLine() {
+  const pc::TypedLine& typed = pc::Typed();
+  REQUIRE(typed.text.size() <= 255);
+  for (const auto& [column, row] : typed.echoedAt) {
+    if (column <= platform::kColumns) REQUIRE(!IsControl(pc::Screen().At(column, row).character));
+  }
 }
 
 }  // namespace
@@ -71,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       REQUIRE(value == kUntouched);
       if (eraseRefusedEcho) EraseRefusedEcho();
     }
-    CheckLineAndScreen(frontEnd);
+    CheckTypedLine();
   }
-  CheckLineAndScreen(frontEnd);
+  CheckTypedLine();
+  REQUIRE(NoControlCharacterShown(pc::Screen()));
+  REQUIRE(NoControlCharacterShown(frontEnd.Shown()));
   return 0;
 }

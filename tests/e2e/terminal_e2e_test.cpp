@@ -2,9 +2,11 @@
 // a user sees: characters, colours, and the terminal's modes.
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -13,10 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,11 @@ constexpr const char* kItem3 = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФ�
 constexpr const char* kFrameTop = "┌─────────────────────────────────────────────────┐";
 constexpr const char* kExit = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr const char* kFrameBottom = "└─────────────────────────────────────────────────┘";
+constexpr const char* kGaussTitle = "░░░▒▒         РЕШЕНИЕ  МЕТОДОМ ГАУССА         ▒▒░░░";
+constexpr const char* kGridTop = "       ┌──────┬──────┬──────┬──────┬──────┐        ";
+constexpr const char* kGridBottom = "       └──────┴──────┴──────┴──────┴──────┘        ";
+constexpr const char* kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr const char* kInitialGuessButton = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
 // What the shell had shown before the program started; it must come back.
 constexpr const char* kEarlierContent = "$ numerical-methods";
@@ -66,10 +74,53 @@ void AppendUtf8(std::string& out, std::uint32_t c) {
   }
 }
 
+// What the shell of a job-control shell says when its job stops, as bash does.
+constexpr const char* kStoppedNotice = "[1]+  Stopped";
+
+// As a shell with job control runs a command: in a process group of its own in the terminal's
+// foreground, so that Ctrl+Z really stops it. When it stops, the shell takes the terminal back and
+// says so; a byte on `resume` is the user's "fg". The shell ends as the job ended.
+[[noreturn]] void RunAsJob(int resume) {
+  signal(SIGTTOU, SIG_IGN);  // the shell hands the terminal on from the background
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_DFL);
+    execl(NUMERICAL_METHODS_PROGRAM, NUMERICAL_METHODS_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+      signal(WTERMSIG(status), SIG_DFL);
+      raise(WTERMSIG(status));
+    }
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    const std::string notice = std::string("\r\n") + kStoppedNotice + "\r\n";
+    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, notice.data(), notice.size());
+    char byte;
+    if (read(resume, &byte, 1) != 1) _exit(126);
+    tcsetpgrp(STDIN_FILENO, job);
+    kill(-job, SIGCONT);
+  }
+}
+
+// How the program is started.
+struct Launch {
+  std::vector<std::pair<std::string, std::string>> environment = {};  // over the usual one below
+  std::vector<std::string> unset = {};
+  std::string charset = "UTF-8";  // what the program writes is read in this charset
+  bool asJob = false;              // under a job-control shell (RunAsJob)
+};
+
 // The program on a pseudo-terminal whose other end is a libvterm screen.
 class ProgramOnTerminal {
  public:
-  explicit ProgramOnTerminal(std::vector<std::pair<std::string, std::string>> environment = {}) {
+  explicit ProgramOnTerminal(const Launch& launch = {}) {
     terminal_ = vterm_new(kRows, kColumns);
     vterm_set_utf8(terminal_, 1);
     screen_ = vterm_obtain_screen(terminal_);
@@ -78,7 +129,10 @@ class ProgramOnTerminal {
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
     vterm_screen_reset(screen_, 1);
     Show(std::string(kEarlierContent) + "\r\n");
+    if (launch.charset != "UTF-8") toUtf8_ = iconv_open("UTF-8", launch.charset.c_str());
 
+    int resume[2];
+    if (pipe(resume) != 0) std::abort();
     winsize size{};
     size.ws_row = kRows;
     size.ws_col = kColumns;
@@ -88,13 +142,19 @@ class ProgramOnTerminal {
       setrlimit(RLIMIT_CORE, &noCoreFiles);
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);  // the click tones keep their time, and no sound card is touched
       unsetenv("COLORTERM");
       unsetenv("LINES");
       unsetenv("COLUMNS");
-      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+      for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
+      for (const std::string& name : launch.unset) unsetenv(name.c_str());
+      close(resume[1]);
+      if (launch.asJob) RunAsJob(resume[0]);
       execl(NUMERICAL_METHODS_PROGRAM, NUMERICAL_METHODS_PROGRAM, static_cast<char*>(nullptr));
       _exit(127);
     }
+    close(resume[0]);
+    resume_ = resume[1];
     tcgetattr(master_, &modesBefore_);
   }
 
@@ -104,10 +164,26 @@ class ProgramOnTerminal {
       waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
+    close(resume_);
+    if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
     vterm_free(terminal_);
   }
 
   void Send(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+  // The user's "fg" to the job-control shell, once the program has stopped.
+  void Resume() { ASSERT_EQ(write(resume_, "f", 1), 1); }
+
+  // The terminal's window changes its size, as a user drags it.
+  void Resize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+    vterm_set_size(terminal_, rows, columns);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
 
   // Reads the program's output until the condition holds; false when it does not within the time.
   bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
@@ -130,10 +206,17 @@ class ProgramOnTerminal {
   }
 
   pid_t Pid() const { return child_; }
-  const std::string& Output() const { return output_; }
+  const std::string& Output() const { return output_; }  // the bytes as the program wrote them
   bool AlternateScreen() const { return alternateScreen_; }
   int MouseMode() const { return mouseMode_; }
   bool CursorVisible() const { return cursorVisible_; }
+
+  // The cursor's cell, 1-based (column, row).
+  std::pair<int, int> Cursor() const {
+    VTermPos position{};
+    vterm_state_get_cursorpos(vterm_obtain_state(terminal_), &position);
+    return {position.col + 1, position.row + 1};
+  }
 
   // The terminal's line discipline is as it was before the program started.
   bool ModesAsBefore() const {
@@ -156,6 +239,31 @@ class ProgramOnTerminal {
       AppendUtf8(text, cell.chars[0] == 0 ? ' ' : cell.chars[0]);
     }
     return text;
+  }
+
+  // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
+  // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
+  int PictureCells(int firstRow, int lastRow) const {
+    const auto thinBlock = [](std::uint32_t c) { return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C; };
+    const auto coloured = [](const VTermColor& colour) {
+      if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
+      if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;
+      return colour.rgb.red != 0 || colour.rgb.green != 0 || colour.rgb.blue != 0;
+    };
+    int cells = 0;
+    for (int row = firstRow; row <= lastRow; ++row) {
+      for (int column = 1; column <= columns_; ++column) {
+        const VTermScreenCell cell = CellAt(column, row);
+        cells += thinBlock(cell.chars[0]) && coloured(cell.fg);
+      }
+    }
+    return cells;
+  }
+
+  std::string Dump() const {
+    std::string all;
+    for (int row = 1; row <= rows_; ++row) all += std::to_string(row) + ":" + RowText(row) + "\n";
+    return all + "cursor " + std::to_string(Cursor().first) + "," + std::to_string(Cursor().second);
   }
 
   std::string RowText(int row) const {
@@ -218,14 +326,36 @@ class ProgramOnTerminal {
     const ssize_t count = read(master_, bytes, sizeof bytes);
     if (count <= 0) return false;
     output_.append(bytes, static_cast<std::size_t>(count));
-    Show(std::string(bytes, static_cast<std::size_t>(count)));
+    Show(ToUtf8(std::string(bytes, static_cast<std::size_t>(count))));
     return true;
+  }
+
+  // The other charsets used here are single-byte ones, so no character is cut between reads.
+  std::string ToUtf8(const std::string& bytes) {
+    if (toUtf8_ == kNoConverter) return bytes;
+    std::string utf8(4 * bytes.size(), '\0');
+    char* in = const_cast<char*>(bytes.data());
+    char* out = utf8.data();
+    std::size_t inLeft = bytes.size(), outLeft = utf8.size();
+    while (inLeft > 0 && iconv(toUtf8_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+      *out++ = '?';  // a byte the charset lacks: it shows, and the test that reads it fails
+      --outLeft;
+      ++in;
+      --inLeft;
+    }
+    utf8.resize(utf8.size() - outLeft);
+    return utf8;
   }
 
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
+  static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+  iconv_t toUtf8_ = kNoConverter;
   int master_ = -1;
+  int resume_ = -1;
+  int columns_ = kColumns;
+  int rows_ = kRows;
   pid_t child_ = -1;
   bool exited_ = false;
   termios modesBefore_{};
@@ -300,17 +430,203 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   for (int row = 3; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
 }
 
-TEST(TerminalEndToEnd, EndingAndCrashSignalsRestoreTheTerminal) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV}) {
-    SCOPED_TRACE(strsignal(signal));
+// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\)
+// and the crash signals keep their default action. Each way, the terminal is left as it was, also
+// when the signal comes while a click's tones play.
+TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
+  struct Case {
+    int signal;
+    const char* keys;  // typed at the terminal instead of a kill
+    bool duringTones;  // sent while the exit item's tones play, which would end with code 0
+    int exitCode;      // 0: ended by the signal itself
+  };
+  const Case cases[] = {
+      {SIGINT, "\x03", false, 130},  {SIGINT, "\x03", true, 130},    {SIGTERM, nullptr, false, 143},
+      {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},   {SIGQUIT, "\x1c", false, 0},
+      {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},    {SIGBUS, nullptr, false, 0},
+      {SIGFPE, nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.keys ? " typed" : "") + (c.duringTones ? " during tones" : ""));
     ProgramOnTerminal program;
     ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
-    kill(program.Pid(), signal);
+    if (c.duringTones) {
+      program.Send(LeftClickAt(41, 18));
+      ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kExit, kAnsiYellow); }));
+    }
+    if (c.keys) {
+      program.Send(c.keys);
+    } else {
+      kill(program.Pid(), c.signal);
+    }
     const int status = program.WaitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signal);
+    if (c.exitCode != 0) {
+      ASSERT_TRUE(WIFEXITED(status)) << status;
+      EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+    }
     ExpectTerminalRestored(program);
     for (int row = 2; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
+  }
+}
+
+// Under a shell with job control, Ctrl+Z gives the terminal back as it was and stops the program;
+// "fg" brings its modes back and the whole screen as it was: here the Gauss entry in the middle of
+// a line, with its echo and its cursor, which then goes on.
+TEST(TerminalEndToEnd, CtrlZStopsAndFgRedrawsTheGaussEntryMidTyping) {
+  ProgramOnTerminal program({.asJob = true});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 12));  // item 1, the cell (40, 11)
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); }));
+  program.Send("2 1 0");
+  const auto entryShown = [&] {
+    return program.HasLine(15, 6, kGaussTitle, kAnsiGreen) && program.HasLine(15, 10, kGridTop, kAnsiGreen) &&
+           program.HasLine(23, 11, "2 1 0", kAnsiGreen) && program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  };
+  ASSERT_TRUE(program.WaitFor(entryShown));
+
+  program.Send("\x1a");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowText(3) == kStoppedNotice; })) << program.RowText(3);
+  ExpectTerminalRestored(program);
+
+  program.Resume();
+  EXPECT_TRUE(program.WaitFor([&] { return program.AlternateScreen() && entryShown(); })) << program.Dump();
+  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_MOVE);
+  EXPECT_FALSE(program.CursorVisible());  // hidden since start-up, as the PC's text cursor is
+  EXPECT_FALSE(program.ModesAsBefore());  // the program's own: no echo, no line editing by the terminal
+  program.Send(" 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
+  EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(58, 20, "X4 = 1.000", kAnsiCyan); }));
+}
+
+// A user types a system of four equations into the Gauss entry, all on one line, and gets its roots
+// and residuals; the return button leads back to the title screen.
+TEST(TerminalEndToEnd, AGaussSystemTypedAtTheTerminalIsSolved) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 12));
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); }));
+  program.Send("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(58, 20, "X4 = 1.000", kAnsiCyan); })) << program.RowText(20);
+  EXPECT_TRUE(program.HasLine(13, 20, "X1 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(28, 20, "X2 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(43, 20, "X3 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(62, 18, "4.72", kAnsiCyan)) << program.RowText(18);
+  program.Send(LeftClickAt(41, 23));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); }));
+}
+
+// The graphics screen in coloured symbols: a stop and "fg" bring it back, a larger terminal gets it
+// drawn anew at its size, and a click closes it to the title screen.
+TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
+  ProgramOnTerminal program({.asJob = true});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 13));  // item 2, Newton
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 21, kInitialGuessButton, kAnsiCyan); }));
+  program.Send(LeftClickAt(41, 21));  // the initial-approximation button, MouseRow 20
+  const auto pictureShown = [&] { return program.WaitFor([&] { return program.PictureCells(1, kRows) > 10; }); };
+  ASSERT_TRUE(pictureShown()) << program.Dump();
+  EXPECT_FALSE(program.CursorVisible());
+
+  program.Send("\x1a");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowText(3) == kStoppedNotice; }));
+  ExpectTerminalRestored(program);
+  EXPECT_EQ(program.PictureCells(1, kRows), 0);
+  program.Resume();
+  EXPECT_TRUE(pictureShown());
+
+  // 100 × 30 holds the picture 96 × 30: its lowest lines come below the old screen's last row.
+  program.Resize(100, 30);
+  EXPECT_TRUE(program.WaitFor([&] { return program.PictureCells(kRows + 1, 30) > 0; })) << program.Dump();
+  program.Resize(kColumns, kRows);
+  EXPECT_TRUE(pictureShown());
+
+  program.Send(LeftClickAt(41, 12));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.PictureCells(1, kRows) == 0; }));
+}
+
+// Smaller than 80 × 25, the terminal shows a centred notice instead of a cut screen, shorter where
+// it is narrow. Meanwhile keys wait and the pointer's reports are dropped: a click at a menu item
+// chooses nothing, and a button held down as the terminal shrank is let go. Enlarged again, the
+// screen comes back whole, and the keys move the pointer from where it was.
+TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send("\033[<0;41;9M");  // the left button down on the cell (40, 8), between the lines
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 13, kItem2, kAnsiGreen); }));
+
+  program.Resize(60, 20);
+  const auto wideNotice = [&] {
+    return program.TextAt(15, 10, 32) == "Окно слишком мало: нужно 80 × 25" &&
+           program.TextAt(14, 11, 34) == "Terminal too small: 80 × 25 needed";
+  };
+  ASSERT_TRUE(program.WaitFor(wideNotice)) << program.RowText(10);
+  for (int row = 1; row <= 20; ++row) {
+    if (row == 10 || row == 11) continue;
+    EXPECT_EQ(program.RowText(row), "") << row;
+  }
+  program.Send("\033[<0;41;9m" + MouseMovedTo(41, 12) + LeftClickAt(41, 12) + "\033[B\033[B\033[B");
+
+  program.Resize(20, 6);
+  const auto narrowNotice = [&] {
+    return program.TextAt(2, 2, 18) == "Окно слишком мало:" && program.TextAt(4, 3, 13) == "нужно 80 × 25" &&
+           program.TextAt(1, 4, 19) == "Terminal too small:" && program.TextAt(4, 5, 14) == "80 × 25 needed";
+  };
+  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.RowText(2) << "|" << program.RowText(3);
+
+  program.Resize(kColumns, kRows);
+  // Three cells down from (40, 8): item 1.
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 12, kItem1, kAnsiYellow); }));
+  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
+  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(15, 13, kItem2, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 14, kItem3, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
+  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
+  // No button is down: the menu follows the pointer and chooses nothing.
+  program.Send(MouseMovedTo(41, 14));
+  EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(15, 14, kItem3, kAnsiYellow); }));
+  program.Send(MouseMovedTo(41, 13));
+  EXPECT_TRUE(program.WaitFor(
+      [&] { return program.HasLine(15, 13, kItem2, kAnsiYellow) && program.HasLine(15, 14, kItem3, kAnsiGreen); }));
+}
+
+// Outside UTF-8 the program writes the locale's own charset (read back here through iconv): every
+// character that charset has, and ASCII stand-ins for the others. The notice follows it too.
+TEST(TerminalEndToEnd, OtherCharsetsGetTheirOwnCharactersAndAsciiStandIns) {
+  struct Case {
+    const char* locale;
+    const char* charset;
+    const char* title;
+    const char* item1;
+    const char* exit;
+    const char* frameTop;
+    const char* notice;  // its first line in a terminal of 60 × 20, and where that starts
+    int noticeColumn;
+  };
+  const Case cases[] = {
+      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.ISO-8859-5", "ISO-8859-5", "...:::########## ЧИСЛЕННЫЕ МЕТОДЫ ###########:::...",
+       "...::    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ::...", "|:::::######### ВЫЙТИ ИЗ ПРОГРАММЫ ##########:::::|",
+       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 25", 15},
+      {"C", "ASCII", "...:::########## CISLENNYE METODY ###########:::...",
+       "...::    LINEJNYE ALGEBRAICESKIE URAVNENIA    ::...", "|:::::######### VYJTI IZ PROGRAMMY ##########:::::|",
+       "+-------------------------------------------------+", "Terminal too small: 80 x 25 needed", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ProgramOnTerminal program({.environment = {{"LC_ALL", c.locale}, {"LOCPATH", TEST_LOCALES}}, .charset = c.charset});
+    // Row 24, the last with text, comes last.
+    ASSERT_TRUE(program.WaitFor([&] { return program.RowText(24) != ""; })) << program.RowText(9);
+    EXPECT_TRUE(program.HasLine(15, 9, c.title, kAnsiCyan));
+    EXPECT_TRUE(program.HasLine(15, 12, c.item1, kAnsiGreen));
+    EXPECT_TRUE(program.HasLine(15, 17, c.frameTop, kAnsiRed));
+    EXPECT_TRUE(program.HasLine(15, 18, c.exit, kAnsiRed));
+    program.Resize(60, 20);
+    const std::string notice = std::string(c.noticeColumn - 1, ' ') + c.notice;
+    EXPECT_TRUE(program.WaitFor([&] { return program.RowText(10) == notice; })) << program.RowText(10);
   }
 }
 
@@ -337,7 +653,7 @@ TEST(TerminalEndToEnd, StopAndContinueTakeTheTerminalBack) {
 
 // Where the terminal says it shows any RGB colour, the PC's colours come as their exact VGA values.
 TEST(TerminalEndToEnd, DirectColourGivesVgaRgb) {
-  ProgramOnTerminal program({{"TERM", "vte-256color"}, {"COLORTERM", "truecolor"}});
+  ProgramOnTerminal program({.environment = {{"TERM", "vte-256color"}, {"COLORTERM", "truecolor"}}});
   const auto foreground = [&](int column, int row) {
     return ProgramOnTerminal::Describe(program.CellAt(column, row).fg);
   };

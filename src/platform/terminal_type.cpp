@@ -1,0 +1,28 @@
+#include "platform/terminal_type.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+// On its own here: term.h defines every capability's name (lines, columns ...) as a macro.
+#include <curses.h>
+#include <term.h>
+
+namespace platform {
+
+void CheckTerminalType() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') throw std::runtime_error("TERM is not set, so the terminal's kind is unknown");
+  const std::string named = std::string("the terminal type \"") + type + "\"";
+  int found = 0;
+  // Fails too for a generic type such as "unknown", which tells too little to go on.
+  if (setupterm(type, STDOUT_FILENO, &found) != OK) throw std::runtime_error(named + " is not known here");
+  const char* moveCursor = tigetstr("cup");
+  const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
+  del_curterm(cur_term);
+  if (!addressable) throw std::runtime_error(named + " cannot put text at a place on the screen");
+}
+
+}  // namespace platform

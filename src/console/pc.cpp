@@ -28,6 +28,7 @@ struct Machine {
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
+  std::optional<Shown> lastPresented;
   std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
 };
@@ -35,6 +36,13 @@ struct Machine {
 Machine& TheMachine() {
   static Machine machine;
   return machine;
+}
+
+Shown ShownNow() {
+  const Machine& machine = TheMachine();
+  const platform::TextScreen& screen = machine.screen;
+  return {screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+          screen.CursorShown() ? screen.CursorRow() : 0, machine.mouse.Pointer()};
 }
 
 std::optional<InputEvent> Next(bool wait) {
@@ -92,6 +100,7 @@ TypedLine& Typed() { return TheMachine().typed; }
 bool EnterGraphicsMode() {
   Machine& machine = TheMachine();
   if (!machine.frontEnd->StartGraphics()) return false;
+  machine.lastPresented.reset();
   machine.surface.Clear();
   machine.graphicsMode = true;
   return true;
@@ -100,6 +109,7 @@ bool EnterGraphicsMode() {
 void LeaveGraphicsMode() {
   Machine& machine = TheMachine();
   machine.frontEnd->CloseGraphics();
+  machine.lastPresented.reset();  // the text screen is shown whole again
   machine.graphicsMode = false;
   // Setting the text mode blanks the screen in the PC's default attribute; the program's own text
   // colour is the console's and stays.
@@ -116,6 +126,9 @@ platform::Surface& GraphicsSurface() { return TheMachine().surface; }
 
 void Present() {
   Machine& machine = TheMachine();
+  const Shown shown = ShownNow();
+  if (shown == machine.lastPresented) return;
+  machine.lastPresented = shown;
   if (machine.graphicsMode) {
     machine.frontEnd->PresentGraphics(machine.surface, machine.mouse.Pointer());
   } else {
@@ -126,13 +139,13 @@ void Present() {
 void TakePointerInput() {
   Machine& machine = TheMachine();
   Present();
-  const platform::TextScreen& screen = machine.screen;
-  const Shown shown{screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
-                    screen.CursorShown() ? screen.CursorRow() : 0, machine.mouse.Pointer()};
+  const Shown shown = ShownNow();
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
   // pass did; only then is it safe to sleep. The pass right after input always runs, for the input
-  // may have ended one loop and the next loop must see it.
-  const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent;
+  // may have ended one loop and the next loop must see it. While the pointer is on its way back after
+  // a hover (the driver counts one hide for every pass over an item), the passes run on without input
+  // until it shows again, as the PC's never-pausing passes brought it back.
+  const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent && !machine.mouse.Reappearing();
   machine.lastRead = shown;
   machine.lastReadTookEvent = true;
   if (ReleaseKeyClick()) return;

@@ -666,6 +666,30 @@ TEST(TerminalEndToEnd, DirectColourGivesVgaRgb) {
   EXPECT_EQ(foreground(15, 18), "#AA0000");
 }
 
+// Without a TERM that names a terminal able to place text at a cell, the program says so in one line
+// and ends with code 2, having sent the terminal nothing else: no mode, no screen.
+TEST(TerminalEndToEnd, WithoutAUsableTerminalTypeItSaysSoBeforeTouchingTheScreen) {
+  const Launch launches[] = {
+      {.unset = {"TERM"}},
+      {.environment = {{"TERM", ""}}},
+      {.environment = {{"TERM", "dumb"}}},
+      {.environment = {{"TERM", "unknown"}}},
+      {.environment = {{"TERM", "no-such-terminal"}}},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.unset.empty() ? "TERM=" + launch.environment[0].second : "TERM unset");
+    ProgramOnTerminal program(launch);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string& output = program.Output();
+    EXPECT_EQ(output.rfind("numerical-methods: ", 0), 0u) << output;
+    EXPECT_EQ(output.find("\r\n"), output.size() - 2) << output;
+    EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+    EXPECT_TRUE(program.ModesAsBefore());
+  }
+}
+
 TEST(TerminalEndToEnd, WithoutATerminalItSaysSoAndExitsWithCode2) {
   int errorPipe[2];
   ASSERT_EQ(pipe(errorPipe), 0);

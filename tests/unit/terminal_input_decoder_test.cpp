@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,19 @@ TEST(TerminalInputDecoder, SequencesSplitAcrossReadsComeTogether) {
     }
     EXPECT_EQ(events, c.events) << testing::PrintToString(c.bytes) << " byte by byte";
   }
+}
+
+// A terminal in KOI8-R sends Ж as F6h and ж as D6h, one byte each; a byte that is no character of
+// code page 866 is dropped, and escape sequences are read as in UTF-8.
+TEST(TerminalInputDecoder, TextInASingleByteCharsetTakesOneByteACharacter) {
+  std::array<std::uint8_t, 128> koi8r{};
+  koi8r[0xF6 - 0x80] = 0x86;
+  koi8r[0xD6 - 0x80] = 0xA6;
+  TerminalInputDecoder decoder;
+  decoder.UseSingleByteCharset(koi8r);
+  EXPECT_EQ(Describe(decoder.Feed("1\xF6\xD6\xBF" "2\033[<0;1;1M\xF6\033[A")),
+            (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134", "up"}));
+  EXPECT_FALSE(decoder.Pending());
 }
 
 TEST(TerminalInputDecoder, MouseCellsCountFromTheCentredScreen) {

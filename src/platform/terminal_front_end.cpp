@@ -69,6 +69,7 @@ std::string DirectColourVariant(std::string family) {
 // ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
 // that it shows any RGB colour and terminfo has that variant.
 void StartNcurses() {
+  use_tioctl(TRUE);  // the window's own size counts, not LINES and COLUMNS left in the environment
   const char* term = std::getenv("TERM");
   if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
   if (newterm(nullptr, stdout, stdin) == nullptr) {

@@ -148,11 +148,17 @@ void Engage(std::string leave, std::string enter) {
 }
 
 void Restore() {
-  if (!guard.modesChanged.exchange(false)) return;
-  const int savedErrno = errno;
-  Write(guard.leave);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
-  errno = savedErrno;
+  // A signal that ends the program waits until the terminal is put back whole.
+  const sigset_t outside = OutsideSignals();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &outside, &before);
+  if (guard.modesChanged.exchange(false)) {
+    const int savedErrno = errno;
+    Write(guard.leave);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
+    errno = savedErrno;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void Write(std::string_view bytes) {

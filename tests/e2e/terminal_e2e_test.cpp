@@ -144,8 +144,6 @@ class ProgramOnTerminal {
       setenv("LC_ALL", "C.UTF-8", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);  // the click tones keep their time, and no sound card is touched
       unsetenv("COLORTERM");
-      unsetenv("LINES");
-      unsetenv("COLUMNS");
       for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
       for (const std::string& name : launch.unset) unsetenv(name.c_str());
       close(resume[1]);
@@ -590,6 +588,13 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
   program.Send(MouseMovedTo(41, 13));
   EXPECT_TRUE(program.WaitFor(
       [&] { return program.HasLine(15, 13, kItem2, kAnsiYellow) && program.HasLine(15, 14, kItem3, kAnsiGreen); }));
+}
+
+// The window's own size counts, whatever LINES and COLUMNS a shell left in the environment.
+TEST(TerminalEndToEnd, TheWindowsSizeCountsNotLinesAndColumns) {
+  ProgramOnTerminal program({.environment = {{"LINES", "20"}, {"COLUMNS", "60"}}});
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 18, kExit, kAnsiRed); }))
+      << program.Dump();
 }
 
 // Outside UTF-8 the program writes the locale's own charset (read back here through iconv): every

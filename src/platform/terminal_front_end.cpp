@@ -89,7 +89,9 @@ std::vector<std::wstring> TooSmallNotice(int columns, int rows) {
     std::wstring first, second;
   };
   std::vector<Sentence> sentences;
-  if (showsAll(L"Окно слишком мало: нужно")) sentences.push_back({L"Окно слишком мало:", L"нужно " + size});
+  if (showsAll(L"Окно слишком мало: нужно")) {
+    sentences.push_back({L"Окно слишком мало:", L"нужно " + size});
+  }
   sentences.push_back({L"Terminal too small:", size + L" needed"});
   const bool linesFit = std::all_of(sentences.begin(), sentences.end(), [&](const Sentence& sentence) {
     return static_cast<int>(sentence.first.size() + 1 + sentence.second.size()) <= columns;
@@ -125,8 +127,9 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
-  terminal_guard::Engage(kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
-                         Capability("smcup") + kMouseOn);
+  terminal_guard::Engage(
+      kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
+      Capability("smcup") + kMouseOn);
   PlaceScreen();
 }
 
@@ -305,6 +308,7 @@ bool TerminalFrontEnd::ReadInput() {
   return true;
 }
 
+// While the screen does not fit, keys wait in the queue and the pointer's reports are dropped.
 void TerminalFrontEnd::Queue(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::Key) {
     events_.push_back(event);

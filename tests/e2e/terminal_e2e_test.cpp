@@ -242,7 +242,9 @@ class ProgramOnTerminal {
   // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
   // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
   int PictureCells(int firstRow, int lastRow) const {
-    const auto thinBlock = [](std::uint32_t c) { return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C; };
+    const auto thinBlock = [](std::uint32_t c) {
+      return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C;
+    };
     const auto coloured = [](const VTermColor& colour) {
       if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
       if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;

@@ -123,7 +123,8 @@ TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
 
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
-  const std::string text = ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), screen);
+  const std::string text =
+      ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), screen);
   EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
 }
 
@@ -172,7 +173,8 @@ TEST(ChafaPicture, SymbolsAreOnlyThoseTheTerminalShows) {
 }
 
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
-  const std::string text = ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
+  const std::string text =
+      ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
   ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
   const std::size_t introducer = text.find('q');
   ASSERT_NE(introducer, std::string::npos);
@@ -182,7 +184,8 @@ TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
 }
 
 TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
-  const std::string text = ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
+  const std::string text =
+      ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
   ASSERT_EQ(text.substr(0, 3), "\x1b_G");
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;

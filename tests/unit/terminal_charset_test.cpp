@@ -34,7 +34,9 @@ class InLocale {
   bool ok_;
 };
 
-std::string Cp866(std::initializer_list<std::uint8_t> characters) { return std::string(characters.begin(), characters.end()); }
+std::string Cp866(std::initializer_list<std::uint8_t> characters) {
+  return std::string(characters.begin(), characters.end());
+}
 
 TEST(TerminalCharset, Utf8ShowsEveryCharacterAsItself) {
   const InLocale locale("C.UTF-8");

@@ -139,7 +139,8 @@ TEST(TerminalInputDecoder, TextInASingleByteCharsetTakesOneByteACharacter) {
   TerminalInputDecoder decoder;
   decoder.UseSingleByteCharset(koi8r);
   EXPECT_EQ(Describe(decoder.Feed("1\xF6\xD6\xBF" "2\033[<0;1;1M\xF6\033[A")),
-            (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134", "up"}));
+            (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134",
+                                      "up"}));
   EXPECT_FALSE(decoder.Pending());
 }
 

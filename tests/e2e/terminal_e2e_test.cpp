@@ -381,6 +381,21 @@ bool TitleShown(const ProgramOnTerminal& program) {
   return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
 }
 
+// The title screen's lines in their colours, the menu item `hovered` (1 to 3) in yellow.
+void ExpectTitleScreen(const ProgramOnTerminal& program, int hovered) {
+  const auto item = [&](int number) { return number == hovered ? kAnsiYellow : kAnsiGreen; };
+  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
+  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(15, 11, kShaded, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 12, kItem1, item(1)));
+  EXPECT_TRUE(program.HasLine(15, 13, kItem2, item(2)));
+  EXPECT_TRUE(program.HasLine(15, 14, kItem3, item(3)));
+  EXPECT_TRUE(program.HasLine(15, 15, kShaded, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 17, kFrameTop, kAnsiRed));
+  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
+  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
+}
+
 TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   ProgramOnTerminal program;
   // The driver starts with the pointer at the screen's centre: the menu's first pass finds it over item 2.
@@ -390,16 +405,7 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_MOVE);
   EXPECT_FALSE(program.CursorVisible());
 
-  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
-  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
-  EXPECT_TRUE(program.HasLine(15, 11, kShaded, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 12, kItem1, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 13, kItem2, kAnsiYellow));
-  EXPECT_TRUE(program.HasLine(15, 14, kItem3, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 15, kShaded, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 17, kFrameTop, kAnsiRed));
-  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
-  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
+  ExpectTitleScreen(program, 2);
   EXPECT_TRUE(program.HasLine(15, 24, program.TextAt(15, 24, 51), kAnsiCyan));
   for (int row : {1, 2, 4, 5, 6, 7, 8, 10, 16, 20, 21, 22, 23, 25}) EXPECT_EQ(program.RowText(row), "") << row;
 
@@ -578,12 +584,7 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
   program.Resize(kColumns, kRows);
   // Three cells down from (40, 8): item 1.
   ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 12, kItem1, kAnsiYellow); }));
-  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
-  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
-  EXPECT_TRUE(program.HasLine(15, 13, kItem2, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 14, kItem3, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
-  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
+  ExpectTitleScreen(program, 1);
   // No button is down: the menu follows the pointer and chooses nothing.
   program.Send(MouseMovedTo(41, 14));
   EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(15, 14, kItem3, kAnsiYellow); }));

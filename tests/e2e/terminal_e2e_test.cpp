@@ -74,7 +74,7 @@ void AppendUtf8(std::string& out, std::uint32_t c) {
   }
 }
 
-// What the shell of a job-control shell says when its job stops, as bash does.
+// What a shell with job control says when its job stops, as bash does.
 constexpr const char* kStoppedNotice = "[1]+  Stopped";
 
 // As a shell with job control runs a command: in a process group of its own in the terminal's
@@ -84,7 +84,9 @@ constexpr const char* kStoppedNotice = "[1]+  Stopped";
   signal(SIGTTOU, SIG_IGN);  // the shell hands the terminal on from the background
   const pid_t job = fork();
   if (job == 0) {
+    // Both sides set the group and the foreground, as shells do, so that neither waits for the other.
     setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
     signal(SIGTTOU, SIG_DFL);
     execl(NUMERICAL_METHODS_PROGRAM, NUMERICAL_METHODS_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);

@@ -16,9 +16,12 @@ void CheckTerminalType() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') throw std::runtime_error("TERM is not set, so the terminal's kind is unknown");
   const std::string named = std::string("the terminal type \"") + type + "\"";
-  int found = 0;
-  // Fails too for a generic type such as "unknown", which tells too little to go on.
-  if (setupterm(type, STDOUT_FILENO, &found) != OK) throw std::runtime_error(named + " is not known here");
+  // Given somewhere to report to, setupterm prints nothing. It fails for a generic type such as
+  // "unknown" too, which tells too little to go on.
+  int status = 0;
+  if (setupterm(type, STDOUT_FILENO, &status) != OK) {
+    throw std::runtime_error(named + " is not known here, or tells too little to draw on");
+  }
   const char* moveCursor = tigetstr("cup");
   const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
   del_curterm(cur_term);

@@ -1,5 +1,7 @@
 // The built program on a pseudo-terminal of 80 × 25, its output read back by libvterm as the cells
-// a user sees: characters, colours, and the terminal's modes.
+// a user sees: characters, colours, and the terminal's modes. The output is read in the charset of the
+// program's locale, through iconv; where Ctrl+Z must really stop the program, a small shell with job
+// control runs it.
 
 #include <fcntl.h>
 #include <iconv.h>

@@ -54,6 +54,25 @@ std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
   return text;
 }
 
+// The box lines and blocks; chafa draws with no other symbols from the tags it is given.
+constexpr gunichar kFirstBoxLine = 0x2500;
+constexpr gunichar kLastBlock = 0x259F;
+constexpr gunichar kLastCodePoint = 0x10FFFF;
+
+// Removes every symbol beyond ASCII that the terminal does not show; true when some are left.
+bool KeepShownSymbols(ChafaSymbolMap* symbols, ShowsCharacter terminalShows) {
+  bool anyShown = false;
+  gunichar notShownFrom = 0x80;
+  for (gunichar symbol = kFirstBoxLine; symbol <= kLastBlock; ++symbol) {
+    if (!terminalShows(symbol)) continue;
+    anyShown = true;
+    if (notShownFrom < symbol) chafa_symbol_map_remove_by_range(symbols, notShownFrom, symbol - 1);
+    notShownFrom = symbol + 1;
+  }
+  chafa_symbol_map_remove_by_range(symbols, notShownFrom, kLastCodePoint);
+  return anyShown;
+}
+
 }  // namespace
 
 PixelMode DetectPixelMode() {
@@ -70,7 +89,7 @@ PixelMode DetectPixelMode() {
   return mode;
 }
 
-ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode)
+ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode, ShowsCharacter terminalShows)
     : pixelMode_(pixelMode),
       colourMode_(colourMode),
       symbols_(chafa_symbol_map_new()),
@@ -83,6 +102,8 @@ ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode)
                                                                        CHAFA_SYMBOL_TAG_SPACE));
   chafa_symbol_map_remove_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE |
                                                                           CHAFA_SYMBOL_TAG_INVERTED));
+  // A terminal whose charset has none of them (ASCII, Latin-1) still draws lines with / | - and the like.
+  if (!KeepShownSymbols(symbols_, terminalShows)) chafa_symbol_map_add_by_tags(symbols_, CHAFA_SYMBOL_TAG_ASCII);
 }
 
 ChafaPicture::~ChafaPicture() {

@@ -2,13 +2,11 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <langinfo.h>
 
 #include "console/pc.h"
 #include "platform/clock.h"
@@ -20,21 +18,14 @@
 
 namespace {
 
-// Characters only: numbers are read and written in the C locale's way.
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  // The screen's box lines and Cyrillic need wide characters; a locale that is not UTF-8 would show
-  // them as blanks, while the terminal itself almost surely is UTF-8.
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 // The program in the terminal it was started in.
 int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
   if (!StartedInTerminal()) {
     std::fputs("numerical-methods: needs a terminal: standard input and output must both be one\n", stderr);
     return 2;
   }
-  UseUtf8Characters();
+  // The terminal's characters are those of the user's locale; numbers keep the C locale's way.
+  std::setlocale(LC_CTYPE, "");
   try {
     platform::TerminalFrontEnd frontEnd(clock, tones);
     pc::Install(frontEnd);

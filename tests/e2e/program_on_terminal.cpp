@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,40 @@ int Length(const std::string& utf8) {
   return characters;
 }
 
+// As a shell with job control runs a command: in a process group of its own in the terminal's
+// foreground, so that Ctrl+Z really stops it. When it stops, the shell takes the terminal back and
+// says so; a byte on `resume` is the user's "fg". The shell ends as the job ended.
+[[noreturn]] void RunAsJob(int resume, char* const* command) {
+  signal(SIGTTOU, SIG_IGN);  // the shell hands the terminal on from the background
+  const pid_t job = fork();
+  if (job == 0) {
+    // Both sides set the group and the foreground, as shells do, so that neither waits for the other.
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    execv(command[0], command);
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+      signal(WTERMSIG(status), SIG_DFL);
+      raise(WTERMSIG(status));
+    }
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    const std::string notice = std::string("\r\n") + kStoppedNotice + "\r\n";
+    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, notice.data(), notice.size());
+    char byte;
+    if (read(resume, &byte, 1) != 1) _exit(126);
+    tcsetpgrp(STDIN_FILENO, job);
+    kill(-job, SIGCONT);
+  }
+}
+
 }  // namespace
 
 const char* ProgramPath() { return NUMERICAL_METHODS_PROGRAM; }
@@ -47,7 +82,7 @@ std::string LeftClickAt(int column, int row) {
   return "\033[<0;" + at + "M\033[<0;" + at + "m";
 }
 
-ProgramOnTerminal::ProgramOnTerminal(const Environment& environment, const RunUnder& runUnder) {
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   terminal_ = vterm_new(kRows, kColumns);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
@@ -56,13 +91,16 @@ ProgramOnTerminal::ProgramOnTerminal(const Environment& environment, const RunUn
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
   vterm_screen_reset(screen_, 1);
   Show(std::string(kEarlierContent) + "\r\n");
+  if (launch.charset != "UTF-8") toUtf8_ = iconv_open("UTF-8", launch.charset.c_str());
 
-  std::vector<std::string> command = runUnder.command;
+  std::vector<std::string> command = launch.runUnder;
   command.emplace_back(ProgramPath());
   std::vector<char*> arguments;
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 
+  int resume[2];
+  if (pipe(resume) != 0) std::abort();
   winsize size{};
   size.ws_row = kRows;
   size.ws_col = kColumns;
@@ -72,13 +110,17 @@ ProgramOnTerminal::ProgramOnTerminal(const Environment& environment, const RunUn
     setrlimit(RLIMIT_CORE, &noCoreFiles);
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the click tones keep their time, and no sound card is touched
     unsetenv("COLORTERM");
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
-    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const std::string& name : launch.unset) unsetenv(name.c_str());
+    close(resume[1]);
+    if (launch.asJob) RunAsJob(resume[0], arguments.data());
     execv(arguments[0], arguments.data());
     _exit(127);
   }
+  close(resume[0]);
+  resume_ = resume[1];
   tcgetattr(master_, &modesBefore_);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
@@ -89,6 +131,8 @@ ProgramOnTerminal::~ProgramOnTerminal() {
     waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
+  close(resume_);
+  if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
   vterm_free(terminal_);
 }
 
@@ -110,6 +154,18 @@ void ProgramOnTerminal::Send(const std::string& bytes) {
   EXPECT_EQ(sent, bytes.size()) << "the program has gone";
 }
 
+void ProgramOnTerminal::Resume() { ASSERT_EQ(write(resume_, "f", 1), 1); }
+
+void ProgramOnTerminal::Resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  vterm_set_size(terminal_, rows, columns);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
 bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
@@ -126,6 +182,12 @@ int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
   waitpid(child_, &status, 0);
   exited_ = true;
   return status;
+}
+
+std::pair<int, int> ProgramOnTerminal::Cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_), &position);
+  return {position.col + 1, position.row + 1};
 }
 
 bool ProgramOnTerminal::ModesAsBefore() const {
@@ -154,6 +216,31 @@ std::string ProgramOnTerminal::RowText(int row) const {
   std::string text = TextAt(1, row, kColumns);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
+  const auto thinBlock = [](std::uint32_t c) {
+    return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C;
+  };
+  const auto coloured = [](const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;
+    return colour.rgb.red != 0 || colour.rgb.green != 0 || colour.rgb.blue != 0;
+  };
+  int cells = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
+      const VTermScreenCell cell = CellAt(column, row);
+      cells += thinBlock(cell.chars[0]) && coloured(cell.fg);
+    }
+  }
+  return cells;
+}
+
+std::string ProgramOnTerminal::Dump() const {
+  std::string all;
+  for (int row = 1; row <= rows_; ++row) all += std::to_string(row) + ":" + RowText(row) + "\n";
+  return all + "cursor " + std::to_string(Cursor().first) + "," + std::to_string(Cursor().second);
 }
 
 testing::AssertionResult ProgramOnTerminal::HasLine(int column, int row, const std::string& text, int foreground,
@@ -202,8 +289,25 @@ bool ProgramOnTerminal::ReadSome(int timeoutMilliseconds) {
   if (count < 0 && errno == EAGAIN) return true;
   if (count <= 0) return false;
   output_.append(bytes, static_cast<std::size_t>(count));
-  Show(std::string(bytes, static_cast<std::size_t>(count)));
+  Show(ToUtf8(std::string(bytes, static_cast<std::size_t>(count))));
   return true;
+}
+
+// The other charsets used here are single-byte ones, so no character is cut between reads.
+std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
+  if (toUtf8_ == kNoConverter) return bytes;
+  std::string utf8(4 * bytes.size(), '\0');
+  char* in = const_cast<char*>(bytes.data());
+  char* out = utf8.data();
+  std::size_t inLeft = bytes.size(), outLeft = utf8.size();
+  while (inLeft > 0 && iconv(toUtf8_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    *out++ = '?';  // a byte the charset lacks: it shows, and the test that reads it fails
+    --outLeft;
+    ++in;
+    --inLeft;
+  }
+  utf8.resize(utf8.size() - outLeft);
+  return utf8;
 }
 
 bool TitleShown(const ProgramOnTerminal& program) {

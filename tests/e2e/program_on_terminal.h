@@ -1,8 +1,11 @@
 #pragma once
 
 // The built program on a pseudo-terminal of 80 × 25, its output read back by libvterm as the cells
-// a user sees: characters, colours, and the terminal's modes.
+// a user sees: characters, colours, and the terminal's modes. The output is read in the charset of the
+// program's locale, through iconv; where Ctrl+Z must really stop the program, a small shell with job
+// control runs it.
 
+#include <iconv.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vterm.h>
@@ -26,13 +29,16 @@ inline constexpr int kColumns = 80;
 inline constexpr int kAnsiGreen = 2, kAnsiRed = 1, kAnsiCyan = 6, kAnsiYellow = 11, kAnsiWhite = 15;
 inline constexpr int kAnsiBlack = 0, kAnsiLightGrey = 7;
 
-// What the shell had shown before the program started; it must come back.
-inline constexpr const char* kEarlierContent = "$ numerical-methods";
-
 // Where the menu items and the buttons are clicked: their lines' middle column and their rows.
 inline constexpr int kItemColumn = 41;
 inline constexpr int kGaussItemRow = 12, kNewtonItemRow = 13, kRungeKuttaItemRow = 14, kExitItemRow = 18;
 inline constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
+
+// What the shell had shown before the program started; it must come back.
+inline constexpr const char* kEarlierContent = "$ numerical-methods";
+
+// What a shell with job control says when its job stops, as bash does.
+inline constexpr const char* kStoppedNotice = "[1]+  Stopped";
 
 // The path of the built program.
 const char* ProgramPath();
@@ -41,16 +47,19 @@ const char* ProgramPath();
 std::string MouseMovedTo(int column, int row);
 std::string LeftClickAt(int column, int row);
 
+// How the program is started.
+struct Launch {
+  std::vector<std::pair<std::string, std::string>> environment = {};  // over the usual one
+  std::vector<std::string> unset = {};
+  std::string charset = "UTF-8";         // what the program writes is read in this charset
+  bool asJob = false;                    // under a job-control shell
+  std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
+};
+
+// The program on a pseudo-terminal whose other end is a libvterm screen.
 class ProgramOnTerminal {
  public:
-  using Environment = std::vector<std::pair<std::string, std::string>>;
-  // A command line that the program runs under, such as valgrind's.
-  struct RunUnder {
-    std::vector<std::string> command;
-  };
-
-  // The program with these variables set.
-  explicit ProgramOnTerminal(const Environment& environment = {}, const RunUnder& runUnder = {});
+  explicit ProgramOnTerminal(const Launch& launch = {});
   ~ProgramOnTerminal();
   ProgramOnTerminal(const ProgramOnTerminal&) = delete;
   ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
@@ -59,6 +68,12 @@ class ProgramOnTerminal {
   // side waits for the other.
   void Send(const std::string& bytes);
 
+  // The user's "fg" to the job-control shell, once the program has stopped.
+  void Resume();
+
+  // The terminal's window changes its size, as a user drags it.
+  void Resize(int columns, int rows);
+
   // Reads the program's output until the condition holds; false when it does not within the time.
   bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s);
 
@@ -66,10 +81,13 @@ class ProgramOnTerminal {
   int WaitForEnd(std::chrono::milliseconds limit = 20s);
 
   pid_t Pid() const { return child_; }
-  const std::string& Output() const { return output_; }
+  const std::string& Output() const { return output_; }  // the bytes as the program wrote them
   bool AlternateScreen() const { return alternateScreen_; }
   int MouseMode() const { return mouseMode_; }
   bool CursorVisible() const { return cursorVisible_; }
+
+  // The cursor's cell, 1-based (column, row).
+  std::pair<int, int> Cursor() const;
 
   // The terminal's line discipline is as it was before the program started.
   bool ModesAsBefore() const;
@@ -78,6 +96,13 @@ class ProgramOnTerminal {
   std::string TextAt(int column, int row, int length) const;
   std::string RowText(int row) const;  // without the blanks at its end
   bool RowShows(int row, const std::string& text) const { return RowText(row).find(text) != std::string::npos; }
+
+  // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
+  // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
+  int PictureCells(int firstRow, int lastRow) const;
+
+  // Every row's text and the cursor, for a failure's message.
+  std::string Dump() const;
 
   // The text stands at (column, row), every cell of it in this ANSI colour on this background.
   testing::AssertionResult HasLine(int column, int row, const std::string& text, int foreground,
@@ -91,11 +116,17 @@ class ProgramOnTerminal {
   void Show(const std::string& bytes);
   // False once the program's side of the terminal is closed.
   bool ReadSome(int timeoutMilliseconds);
+  std::string ToUtf8(const std::string& bytes);
 
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
+  static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+  iconv_t toUtf8_ = kNoConverter;
   int master_ = -1;
+  int resume_ = -1;
+  int columns_ = kColumns;
+  int rows_ = kRows;
   pid_t child_ = -1;
   bool exited_ = false;
   termios modesBefore_{};

@@ -111,7 +111,7 @@ class PointerSoak : public testing::Test {
     ASSERT_NO_FATAL_FAILURE(MoveAroundAndClick(newton, kReturnButtonRow, title));
   }
 
-  ProgramOnTerminal program{{{"SDL_AUDIODRIVER", "dummy"}}};
+  ProgramOnTerminal program;
   std::minstd_rand random{866};
   std::vector<long> residentKilobytes;
   int segments = 0;

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using e2e::ProgramOnTerminal;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
@@ -63,7 +64,8 @@ constexpr const char* kEveryScreenMemory = "peak resident memory after every scr
 
 // The tones play on a sound card that takes its buffers in real time: SDL's disk driver, writing to
 // /dev/null, behaves as one on any machine.
-const ProgramOnTerminal::Environment kSoundCard = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}};
+const std::vector<std::pair<std::string, std::string>> kSoundCard = {{"SDL_AUDIODRIVER", "disk"},
+                                                                      {"SDL_DISKAUDIOFILE", "/dev/null"}};
 
 double MillisecondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -102,7 +104,7 @@ std::optional<double> AnswerTime(ProgramOnTerminal& program, const std::function
 
 // Where the text begins on the terminal, as a 1-based (column, row).
 std::optional<std::pair<int, int>> Find(const ProgramOnTerminal& program, const std::string& text) {
-  for (int row = 1; row <= ProgramOnTerminal::kRows; ++row) {
+  for (int row = 1; row <= e2e::kRows; ++row) {
     const std::string line = program.RowText(row);
     const std::size_t at = line.find(text);
     if (at == std::string::npos) continue;
@@ -198,7 +200,7 @@ class Measurement {
 
 // Our program: its title screen and menu, then every screen in turn.
 void MeasureOurs(FigureTable& table) {
-  ProgramOnTerminal program(kSoundCard);
+  ProgramOnTerminal program({.environment = kSoundCard});
   Measurement measure(table, Subject::Ours, program);
   measure.FirstFrame("ВЫЙТИ ИЗ ПРОГРАММЫ");
   measure.Idle("title screen");
@@ -246,7 +248,9 @@ void MeasureOurs(FigureTable& table) {
 
 // A peer's menu, which is its only screen.
 void MeasurePeer(FigureTable& table, Subject subject, const char* command) {
-  ProgramOnTerminal program(command, kMenuArguments);
+  std::vector<std::string> commandLine = {command};
+  commandLine.insert(commandLine.end(), kMenuArguments.begin(), kMenuArguments.end());
+  ProgramOnTerminal program({.command = commandLine});
   Measurement measure(table, subject, program);
   measure.FirstFrame(kPeerSecondItem);
   measure.Idle("title screen");
@@ -269,10 +273,10 @@ void MeasurePeer(FigureTable& table, Subject subject, const char* command) {
 double InstructionsWithHoverChanges(int changes) {
   const std::string profile =
       (std::filesystem::temp_directory_path() / ("terminal_bench.callgrind." + std::to_string(getpid()))).string();
-  ProgramOnTerminal program("valgrind",
-                            {"--tool=callgrind", "--log-file=/dev/null", "--callgrind-out-file=" + profile,
-                             NUMERICAL_METHODS_PROGRAM},
-                            {{"SDL_AUDIODRIVER", "none"}});  // no audio thread whose work depends on time
+  // No sound card: an audio thread's work would depend on time.
+  ProgramOnTerminal program({.environment = {{"SDL_AUDIODRIVER", "none"}},
+                             .runUnder = {"valgrind", "--tool=callgrind", "--log-file=/dev/null",
+                                          "--callgrind-out-file=" + profile}});
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
   program.MovePointer(kLineColumn, kFirstItemRow);
   program.ReadUntilQuiet(1s);

@@ -16,9 +16,11 @@ void MouseDriver::Interrupt(Registers& registers) {
       break;
     case 1:
       counter_ = std::min(counter_ + 1, 0);
+      lastCallShowed_ = true;
       break;
     case 2:
       --counter_;
+      lastCallShowed_ = false;
       break;
     case 3:
       registers.BX = buttons_;
@@ -35,6 +37,7 @@ void MouseDriver::Reset() {
   y_ = kDriverHeight / 2;
   buttons_ = 0;
   counter_ = -1;
+  lastCallShowed_ = false;
 }
 
 void MouseDriver::Apply(const InputEvent& event) {

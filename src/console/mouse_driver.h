@@ -23,6 +23,8 @@ class MouseDriver {
   void MoveByCells(int columns, int rows);
   void SetButton(platform::MouseButton button, bool down);
   platform::PointerState Pointer() const;
+  // Shown since the last hide, but not yet as often as it was hidden before.
+  bool Reappearing() const { return lastCallShowed_ && counter_ < 0; }
 
  private:
   void Reset();
@@ -31,4 +33,5 @@ class MouseDriver {
   int y_ = 0;
   std::uint16_t buttons_ = 0;
   int counter_ = -1;  // the pointer is drawn while this is 0
+  bool lastCallShowed_ = false;
 };

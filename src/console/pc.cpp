@@ -9,10 +9,9 @@ using platform::KeyCode;
 namespace pc {
 namespace {
 
-// What a front end shows: when none of it changed since the last presentation there is nothing to send,
-// and when none of it changed between two steps of pointer input the program may sleep until input comes.
+// What a front end shows: when none of it changed between two steps of pointer input, the program has
+// nothing new to show and may sleep until input comes.
 struct Shown {
-  bool graphicsMode;
   std::uint64_t screenRevision;
   std::uint64_t surfaceRevision;
   int cursorColumn, cursorRow;  // only while the cursor is shown
@@ -29,14 +28,23 @@ struct Machine {
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
-  std::optional<Shown> presented;  // what the front end was last given
-  std::optional<Shown> lastRead;   // what the user saw at the previous step of pointer input
+  std::optional<Shown> lastPresented;
+  std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
 };
 
 Machine& TheMachine() {
   static Machine machine;
   return machine;
+}
+
+Shown ShownNow() {
+  const Machine& machine = TheMachine();
+  const platform::TextScreen& screen = machine.screen;
+  const platform::PointerState pointer = machine.mouse.Pointer();
+  // A hidden pointer shows nowhere: its moves along a hovered line change nothing the user sees.
+  return {screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+          screen.CursorShown() ? screen.CursorRow() : 0, pointer.visible ? pointer : platform::PointerState{}};
 }
 
 std::optional<InputEvent> Next(bool wait) {
@@ -47,18 +55,6 @@ std::optional<InputEvent> Next(bool wait) {
     return event;
   }
   return machine.frontEnd->NextEvent(wait);
-}
-
-Shown NowShown() {
-  const Machine& machine = TheMachine();
-  const platform::TextScreen& screen = machine.screen;
-  const platform::PointerState pointer = machine.mouse.Pointer();
-  return {machine.graphicsMode,
-          screen.Revision(),
-          machine.surface.Revision(),
-          screen.CursorShown() ? screen.CursorColumn() : 0,
-          screen.CursorShown() ? screen.CursorRow() : 0,
-          pointer.visible ? pointer : platform::PointerState{}};  // a hidden pointer shows nowhere
 }
 
 // A key click presses the left button for one step of input and releases it at the next.
@@ -106,6 +102,7 @@ TypedLine& Typed() { return TheMachine().typed; }
 bool EnterGraphicsMode() {
   Machine& machine = TheMachine();
   if (!machine.frontEnd->StartGraphics()) return false;
+  machine.lastPresented.reset();
   machine.surface.Clear();
   machine.graphicsMode = true;
   return true;
@@ -114,6 +111,7 @@ bool EnterGraphicsMode() {
 void LeaveGraphicsMode() {
   Machine& machine = TheMachine();
   machine.frontEnd->CloseGraphics();
+  machine.lastPresented.reset();  // the text screen is shown whole again
   machine.graphicsMode = false;
   // Setting the text mode blanks the screen in the PC's default attribute; the program's own text
   // colour is the console's and stays.
@@ -130,11 +128,9 @@ platform::Surface& GraphicsSurface() { return TheMachine().surface; }
 
 void Present() {
   Machine& machine = TheMachine();
-  // Every pass of a hover loop presents; most of them change nothing, and a front end would still
-  // have to compare every cell to find that out.
-  const Shown shown = NowShown();
-  if (shown == machine.presented) return;
-  machine.presented = shown;
+  const Shown shown = ShownNow();
+  if (shown == machine.lastPresented) return;
+  machine.lastPresented = shown;
   if (machine.graphicsMode) {
     machine.frontEnd->PresentGraphics(machine.surface, machine.mouse.Pointer());
   } else {
@@ -145,11 +141,13 @@ void Present() {
 void TakePointerInput() {
   Machine& machine = TheMachine();
   Present();
-  const Shown shown = NowShown();
+  const Shown shown = ShownNow();
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
   // pass did; only then is it safe to sleep. The pass right after input always runs, for the input
-  // may have ended one loop and the next loop must see it.
-  const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent;
+  // may have ended one loop and the next loop must see it. While the pointer is on its way back after
+  // a hover (the driver counts one hide for every pass over an item), the passes run on without input
+  // until it shows again, as the PC's never-pausing passes brought it back.
+  const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent && !machine.mouse.Reappearing();
   machine.lastRead = shown;
   machine.lastReadTookEvent = true;
   if (ReleaseKeyClick()) return;

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// The functions of libchafa and of GLib, which it brings in, that the pictures call.
-struct ChafaFunctions {  // named as in the libraries, without their prefixes
+// The functions of libchafa, and of GLib, which it brings in, that the pictures call; named as in the
+// libraries, without their prefixes.
+struct ChafaFunctions {
   decltype(&::chafa_canvas_config_new) canvas_config_new;
   decltype(&::chafa_canvas_config_set_bg_color) canvas_config_set_bg_color;
   decltype(&::chafa_canvas_config_set_canvas_mode) canvas_config_set_canvas_mode;
@@ -30,6 +31,7 @@ struct ChafaFunctions {  // named as in the libraries, without their prefixes
   decltype(&::chafa_canvas_unref) canvas_unref;
   decltype(&::chafa_symbol_map_add_by_tags) symbol_map_add_by_tags;
   decltype(&::chafa_symbol_map_new) symbol_map_new;
+  decltype(&::chafa_symbol_map_remove_by_range) symbol_map_remove_by_range;
   decltype(&::chafa_symbol_map_remove_by_tags) symbol_map_remove_by_tags;
   decltype(&::chafa_symbol_map_unref) symbol_map_unref;
   decltype(&::chafa_term_db_detect) term_db_detect;
@@ -66,6 +68,7 @@ std::unique_ptr<const ChafaFunctions> LoadChafa() {
   library.Find(chafa->canvas_unref, "chafa_canvas_unref");
   library.Find(chafa->symbol_map_add_by_tags, "chafa_symbol_map_add_by_tags");
   library.Find(chafa->symbol_map_new, "chafa_symbol_map_new");
+  library.Find(chafa->symbol_map_remove_by_range, "chafa_symbol_map_remove_by_range");
   library.Find(chafa->symbol_map_remove_by_tags, "chafa_symbol_map_remove_by_tags");
   library.Find(chafa->symbol_map_unref, "chafa_symbol_map_unref");
   library.Find(chafa->term_db_detect, "chafa_term_db_detect");
@@ -125,6 +128,25 @@ std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
   return text;
 }
 
+// The box lines and blocks; chafa draws with no other symbols from the tags it is given.
+constexpr gunichar kFirstBoxLine = 0x2500;
+constexpr gunichar kLastBlock = 0x259F;
+constexpr gunichar kLastCodePoint = 0x10FFFF;
+
+// Removes every symbol beyond ASCII that the terminal does not show; true when some are left.
+bool KeepShownSymbols(const ChafaFunctions& chafa, ChafaSymbolMap* symbols, ShowsCharacter terminalShows) {
+  bool anyShown = false;
+  gunichar notShownFrom = 0x80;
+  for (gunichar symbol = kFirstBoxLine; symbol <= kLastBlock; ++symbol) {
+    if (!terminalShows(symbol)) continue;
+    anyShown = true;
+    if (notShownFrom < symbol) chafa.symbol_map_remove_by_range(symbols, notShownFrom, symbol - 1);
+    notShownFrom = symbol + 1;
+  }
+  chafa.symbol_map_remove_by_range(symbols, notShownFrom, kLastCodePoint);
+  return anyShown;
+}
+
 }  // namespace
 
 PixelMode DetectPixelMode() {
@@ -143,7 +165,7 @@ PixelMode DetectPixelMode() {
   return mode;
 }
 
-ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode)
+ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode, ShowsCharacter terminalShows)
     : chafa_(LoadChafa()),
       pixelMode_(pixelMode),
       colourMode_(colourMode),
@@ -153,10 +175,13 @@ ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode)
       sequences_(chafa_->term_db_get_fallback_info(chafa_->term_db_get_default())) {
   // The blocks and box lines that every terminal font has; wide symbols would break the grid, and
   // inverted ones repeat others with foreground and background swapped.
-  chafa_->symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+  const ChafaFunctions& chafa = *chafa_;
+  chafa.symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
                                                                        CHAFA_SYMBOL_TAG_SPACE));
-  chafa_->symbol_map_remove_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE |
+  chafa.symbol_map_remove_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE |
                                                                           CHAFA_SYMBOL_TAG_INVERTED));
+  // A terminal whose charset has none of them (ASCII, Latin-1) still draws lines with / | - and the like.
+  if (!KeepShownSymbols(chafa, symbols_, terminalShows)) chafa.symbol_map_add_by_tags(symbols_, CHAFA_SYMBOL_TAG_ASCII);
 }
 
 ChafaPicture::~ChafaPicture() {

@@ -33,10 +33,15 @@ struct ChafaFunctions;
 // symbols where it knows of none (tmux and plain xterm among them).
 PixelMode DetectPixelMode();
 
+// Whether the terminal shows a character, in a single cell.
+using ShowsCharacter = bool (*)(char32_t character);
+
 // The graphics surface in its VGA colours as terminal output, made by libchafa.
 class ChafaPicture {
  public:
-  ChafaPicture(PixelMode pixelMode, ColourMode colourMode);
+  // Symbols are drawn with the block and box characters among those that the terminal shows, or with
+  // ASCII characters where it shows none of them.
+  ChafaPicture(PixelMode pixelMode, ColourMode colourMode, ShowsCharacter terminalShows);
   ~ChafaPicture();
   ChafaPicture(const ChafaPicture&) = delete;
   ChafaPicture& operator=(const ChafaPicture&) = delete;

@@ -1,6 +1,5 @@
 #include "platform/sdl_tone_device.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +9,7 @@
 #include <string>
 
 #include "platform/debug_log.h"
-#include "platform/shared_library.h"
+#include "platform/sdl_library.h"
 #include "platform/square_wave.h"
 
 namespace platform {
@@ -42,40 +41,6 @@ class StderrToDebugLog {
   const int saved_;
 };
 
-// The SDL functions the device calls. SDL is loaded at the first tone, not at start: the library and
-// the dozens it brings in (X11, Wayland, PulseAudio, codecs) would otherwise take most of the program's
-// start-up time and memory, in every run, also in those that never play a tone.
-struct SdlAudio {
-  decltype(&SDL_SetHint) SetHint;
-  decltype(&SDL_GetError) GetError;
-  decltype(&SDL_InitSubSystem) InitSubSystem;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem;
-  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
-  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
-  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
-  decltype(&SDL_LockAudioDevice) LockAudioDevice;
-  decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
-  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
-};
-
-// False, with the reason in the debug log, where SDL 2 is not installed.
-bool LoadSdlAudio(SdlAudio& sdl) {
-  SharedLibrary library("libSDL2-2.0.so.0");
-  library.Find(sdl.SetHint, "SDL_SetHint");
-  library.Find(sdl.GetError, "SDL_GetError");
-  library.Find(sdl.InitSubSystem, "SDL_InitSubSystem");
-  library.Find(sdl.QuitSubSystem, "SDL_QuitSubSystem");
-  library.Find(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
-  library.Find(sdl.OpenAudioDevice, "SDL_OpenAudioDevice");
-  library.Find(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
-  library.Find(sdl.LockAudioDevice, "SDL_LockAudioDevice");
-  library.Find(sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
-  library.Find(sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
-  if (library.Missing().empty()) return true;
-  WriteDebugLog("sound: no SDL 2, the tones stay silent: " + library.Missing());
-  return false;
-}
-
 // Buffers the card is given after a silence starts before it is closed: the first ends the pulse under
 // way, the second is silent throughout. SDL then lets what it handed over drain before closing.
 constexpr int kTailBuffers = 2;
@@ -91,22 +56,22 @@ class SdlToneDevice final : public ToneDevice {
   ~SdlToneDevice() override { Close(); }
 
   void Start(int frequency) override {
-    if (state_ == State::NotLoaded) state_ = LoadSdlAudio(sdl_) ? State::Closed : State::Unavailable;
+    if (state_ == State::NotLoaded) Load();
     if (state_ == State::Closed) Open();
     if (state_ != State::Open) return;
     // The audio callback runs under the same lock, so it never sees the wave half changed.
-    sdl_.LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     wave_.Start(frequency);
-    sdl_.UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
   }
 
   // An open card keeps SDL's audio thread waking a hundred times a second even while it plays
   // nothing, so once the silence has reached it the card is closed; the next tone opens it again.
   void Silence() override {
     if (state_ != State::Open) return;
-    sdl_.LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     wave_.Stop();
-    sdl_.UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     WaitForBuffers(kTailBuffers);
     Close();
   }
@@ -134,15 +99,22 @@ class SdlToneDevice final : public ToneDevice {
     bufferFilled_.wait_for(lock, kLongestTail, [&] { return buffersFilled_ >= target; });
   }
 
+  void Load() {
+    std::string missing;
+    sdl_ = LoadSdl(missing);
+    state_ = sdl_ ? State::Closed : State::Unavailable;
+    if (!sdl_) WriteDebugLog("sound: no SDL 2, the tones stay silent: " + missing);
+  }
+
   // A card that does not open stays unavailable: a machine without one does not grow one, and each
   // attempt can take a while.
   void Open() {
     state_ = State::Unavailable;
     // SDL's audio brings up its event subsystem, which would take over Ctrl-C from a terminal program.
-    sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const StderrToDebugLog quietStderr;
-    if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      WriteDebugLog(std::string("sound: no audio driver, the tones stay silent: ") + sdl_.GetError());
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      WriteDebugLog(std::string("sound: no audio driver, the tones stay silent: ") + sdl_->GetError());
       return;
     }
     SDL_AudioSpec wanted{};
@@ -153,28 +125,28 @@ class SdlToneDevice final : public ToneDevice {
     wanted.callback = FillBuffer;
     wanted.userdata = this;
     // No changes allowed: SDL converts to whatever the card takes, so the callback always fills this format.
-    device_ = sdl_.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-      WriteDebugLog(std::string("sound: no audio device, the tones stay silent: ") + sdl_.GetError());
-      sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+      WriteDebugLog(std::string("sound: no audio device, the tones stay silent: ") + sdl_->GetError());
+      sdl_->QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
-    WriteDebugLog(std::string("sound: playing through SDL's ") + sdl_.GetCurrentAudioDriver() + " driver");
+    WriteDebugLog(std::string("sound: playing through SDL's ") + sdl_->GetCurrentAudioDriver() + " driver");
     state_ = State::Open;
-    sdl_.PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
   }
 
   // The audio subsystem goes too: with some drivers it keeps a thread of its own that watches for cards.
   void Close() {
     if (state_ != State::Open) return;
     const StderrToDebugLog quietStderr;
-    sdl_.CloseAudioDevice(device_);
-    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->CloseAudioDevice(device_);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     state_ = State::Closed;
   }
 
   State state_ = State::NotLoaded;
-  SdlAudio sdl_{};
+  std::unique_ptr<const SdlLibrary> sdl_;
   SDL_AudioDeviceID device_ = 0;
   SquareWave wave_{kToneSampleRate, kAmplitude};
   std::mutex filledMutex_;

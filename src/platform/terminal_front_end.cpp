@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
-#include "platform/cp866.h"
 #include "platform/terminal_guard.h"
+#include "platform/terminal_type.h"
 #include "platform/text_pointer.h"
 #include "platform/vga_palette.h"
 
@@ -28,6 +29,9 @@ namespace {
 // in SGR coordinates (1006), which have no 223-cell limit.
 constexpr char kMouseOn[] = "\033[?1000h\033[?1003h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
+// A signal may cut our output short inside an escape sequence: CAN ends any sequence, so that what
+// puts the terminal back is read as it is meant.
+constexpr char kCancelSequence[] = "\030";
 
 // A lone ESC is the Escape key when nothing follows it within this time.
 constexpr int kEscapeTimeoutMilliseconds = 100;
@@ -36,6 +40,8 @@ constexpr int kEscapeTimeoutMilliseconds = 100;
 constexpr std::array<int, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 constexpr int kDirectColours = 1 << 24;
+
+constexpr char kDeleteKittyImages[] = "\033_Ga=d\033\\";
 
 // A terminal capability's string, empty when the terminal has none.
 std::string Capability(const char* name) {
@@ -63,6 +69,7 @@ std::string DirectColourVariant(std::string family) {
 // ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
 // that it shows any RGB colour and terminfo has that variant.
 void StartNcurses() {
+  use_tioctl(TRUE);  // the window's own size counts, not LINES and COLUMNS left in the environment
   const char* term = std::getenv("TERM");
   if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
@@ -70,16 +77,43 @@ void StartNcurses() {
   }
 }
 
-wchar_t GlyphOf(std::uint8_t character) {
-  const char32_t unicode = UnicodeOfCp866(character);
-  // Control characters would move the terminal's cursor; the screen never holds them for display.
-  if (unicode < 0x20 || unicode == 0x7F) return L' ';
-  return static_cast<wchar_t>(unicode);
+// The lines of the notice shown in place of the PC screen in a terminal of this size: each sentence on
+// a line, or in two halves where a line is too narrow for one, cut to the width; the Russian one where
+// the terminal shows Cyrillic.
+std::vector<std::wstring> TooSmallNotice(int columns, int rows) {
+  const auto showsAll = [](std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return TerminalCharset::Shows(c); });
+  };
+  const std::wstring size = std::to_wstring(kColumns) + (showsAll(L"×") ? L" × " : L" x ") + std::to_wstring(kRows);
+  struct Sentence {
+    std::wstring first, second;
+  };
+  std::vector<Sentence> sentences;
+  if (showsAll(L"Окно слишком мало: нужно")) {
+    sentences.push_back({L"Окно слишком мало:", L"нужно " + size});
+  }
+  sentences.push_back({L"Terminal too small:", size + L" needed"});
+  const bool linesFit = std::all_of(sentences.begin(), sentences.end(), [&](const Sentence& sentence) {
+    return static_cast<int>(sentence.first.size() + 1 + sentence.second.size()) <= columns;
+  });
+  std::vector<std::wstring> lines;
+  for (const Sentence& sentence : sentences) {
+    if (linesFit) {
+      lines.push_back(sentence.first + L" " + sentence.second);
+    } else {
+      lines.push_back(sentence.first.substr(0, columns));
+      lines.push_back(sentence.second.substr(0, columns));
+    }
+  }
+  if (static_cast<int>(lines.size()) > rows) lines.resize(rows);
+  return lines;
 }
 
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
+  CheckTerminalType();
+  if (!charset_.IsUtf8()) decoder_.UseSingleByteCharset(charset_.Cp866OfHighBytes());
   terminal_guard::Install();
   StartNcurses();
   cbreak();  // keys one by one; Ctrl+C and Ctrl+Z still signal
@@ -93,8 +127,9 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
-  terminal_guard::Engage(kMouseOff + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
-                         Capability("smcup") + kMouseOn);
+  terminal_guard::Engage(
+      kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
+      Capability("smcup") + kMouseOn);
   PlaceScreen();
 }
 
@@ -127,35 +162,46 @@ void TerminalFrontEnd::PlaceScreen() {
   decoder_.SetScreenOrigin(originColumn_, originRow_);
 }
 
-// Only the rows that changed go into ncurses' picture of the screen: ncurses compares every cell it is
-// given with what the terminal shows, and a hover change touches two or three rows of twenty-five.
+bool TerminalFrontEnd::ScreenFits() const { return COLS >= kColumns && LINES >= kRows; }
+
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  Rows changed;
   for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns && !changed[row - 1]; ++column) {
-      changed[row - 1] = screen.At(column, row) != shown_.At(column, row);
+    for (int column = 1; column <= kColumns && !staleRows_[row - 1]; ++column) {
+      staleRows_[row - 1] = screen.At(column, row) != shown_.At(column, row);
     }
   }
   if (pointer != shownPointer_) {
-    if (shownPointer_.visible) changed.set(shownPointer_.row);
-    if (pointer.visible) changed.set(pointer.row);
+    if (shownPointer_.visible) staleRows_.set(shownPointer_.row);
+    if (pointer.visible) staleRows_.set(pointer.row);
   }
   shown_ = screen;
   shownPointer_ = pointer;
-  Draw(shownDrawn_ ? changed : Rows().set());
+  Show();
 }
 
-// Puts the cells of these rows into ncurses' picture of the screen; ncurses then sends only the cells
-// that changed.
-void TerminalFrontEnd::Draw(Rows rows) {
+// Sends what the PC shows, or the notice in its place.
+void TerminalFrontEnd::Show() {
+  if (!ScreenFits()) {
+    DrawTooSmallNotice();
+  } else if (picture_) {
+    DrawPicture();
+  } else {
+    DrawText();
+  }
+}
+
+// Puts the cells of the stale rows into ncurses' picture of the screen; ncurses then sends only the
+// cells that changed. Only those rows: ncurses compares every cell it is given with what the terminal
+// shows, and a hover change touches two or three rows of twenty-five.
+void TerminalFrontEnd::DrawText() {
   for (int row = 1; row <= kRows; ++row) {
-    if (!rows[row - 1]) continue;
+    if (!staleRows_[row - 1]) continue;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
           shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
       const std::uint8_t attribute = underPointer ? AttributeUnderPointer(cell.attribute) : cell.attribute;
-      const wchar_t glyph[] = {GlyphOf(cell.character), L'\0'};
+      const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
       int pair = PairOf(attribute);
       cchar_t drawn;
       setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
@@ -172,18 +218,34 @@ void TerminalFrontEnd::Draw(Rows rows) {
     leaveok(stdscr, TRUE);
   }
   wrefresh(stdscr);
-  shownDrawn_ = true;
+  staleRows_.reset();
 }
 
-void TerminalFrontEnd::Redraw() {
+void TerminalFrontEnd::EraseScreen() {
   werase(stdscr);
-  clearok(curscr, TRUE);
-  if (picture_) {
-    wrefresh(stdscr);
-    DrawGraphics();
-  } else {
-    Draw(Rows().set());
+  staleRows_.set();
+}
+
+void TerminalFrontEnd::DrawTooSmallNotice() {
+  EraseScreen();
+  const std::vector<std::wstring> lines = TooSmallNotice(COLS, LINES);
+  const int top = (LINES - static_cast<int>(lines.size())) / 2;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const int left = (COLS - static_cast<int>(lines[line].size())) / 2;
+    mvwaddwstr(stdscr, top + static_cast<int>(line), left, lines[line].c_str());
   }
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  wrefresh(stdscr);
+}
+
+// Sends the whole screen again, whatever the terminal shows now.
+void TerminalFrontEnd::Redraw() {
+  EraseScreen();
+  clearok(curscr, TRUE);
+  // A picture is written past ncurses, onto a terminal that ncurses has cleared.
+  if (picture_) wrefresh(stdscr);
+  Show();
 }
 
 bool TerminalFrontEnd::StartGraphics() {
@@ -192,12 +254,11 @@ bool TerminalFrontEnd::StartGraphics() {
                                                             : ColourMode::Colours16;
   try {
     pixelMode_ = DetectPixelMode();
-    picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours);
+    picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours, &TerminalCharset::Shows);
   } catch (const std::runtime_error&) {
     return false;  // libchafa is not installed
   }
-  werase(stdscr);
-  shownDrawn_ = false;
+  EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
   drawnSurfaceRevision_ = ~shownSurface_.Revision();
@@ -208,11 +269,11 @@ void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerStat
   // The terminal draws its own mouse pointer over the picture.
   if (surface.Revision() == drawnSurfaceRevision_) return;
   shownSurface_ = surface;
-  DrawGraphics();
+  Show();
 }
 
 // The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
-void TerminalFrontEnd::DrawGraphics() {
+void TerminalFrontEnd::DrawPicture() {
   const int rows = std::min(LINES, COLS * kRows / kColumns);
   const int columns = rows * kColumns / kRows;
   winsize size{};
@@ -221,28 +282,29 @@ void TerminalFrontEnd::DrawGraphics() {
   const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
   const std::string at = "\033[" + std::to_string((LINES - rows) / 2 + 1) + ";" +
                          std::to_string((COLS - columns) / 2 + 1) + "H";
-  terminal_guard::Write(at + picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight}));
+  // A kitty image stays until it is deleted, also where a new one is drawn at another size.
+  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight})));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 
 void TerminalFrontEnd::CloseGraphics() {
-  // A kitty image stays until it is deleted; sixels and symbols go with the cleared screen.
-  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write("\033_Ga=d\033\\");
+  // Sixels and symbols go with the cleared screen.
+  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
   picture_.reset();
   // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
-  werase(stdscr);
+  EraseScreen();
   clearok(curscr, TRUE);
-  shownDrawn_ = false;
 }
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
-  while (events_.empty()) {
+  while (!EventReady()) {
     pollfd sources[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_guard::WakeFd(), POLLIN, 0}};
     if (poll(sources, 2, PollTimeout(wait)) < 0 && errno != EINTR) return InputEvent::QuitRequested();
     if (sources[1].revents & POLLIN) HandleWakeups();
     if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return InputEvent::QuitRequested();
     if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) decoder_.GiveUpPending();
-    if (!wait && events_.empty()) return std::nullopt;
+    if (!wait && !EventReady()) return std::nullopt;
   }
   const InputEvent event = events_.front();
   events_.pop_front();
@@ -262,24 +324,47 @@ bool TerminalFrontEnd::ReadInput() {
   const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
   if (count < 0) return errno == EINTR || errno == EAGAIN;
   if (count == 0) return false;
-  for (const InputEvent& event : decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)))) {
-    events_.push_back(event);
-  }
+  for (const InputEvent& event : decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)))) Queue(event);
   if (decoder_.Pending()) pendingDeadline_ = clock_.NowMilliseconds() + kEscapeTimeoutMilliseconds;
   if (decoder_.TakeRedrawRequest()) Redraw();
   return true;
 }
 
+// While the screen does not fit, keys wait in the queue and the pointer's reports are dropped.
+void TerminalFrontEnd::Queue(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Key) {
+    events_.push_back(event);
+    return;
+  }
+  if (!ScreenFits()) return;
+  if (event.kind != InputEvent::Kind::PointerMoved) {
+    (event.button == MouseButton::Left ? leftHeld_ : rightHeld_) = event.kind == InputEvent::Kind::ButtonPressed;
+  }
+  pointerX_ = event.x;
+  pointerY_ = event.y;
+  events_.push_back(event);
+}
+
+void TerminalFrontEnd::LetGoOfButtons() {
+  if (leftHeld_) events_.push_back(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_));
+  if (rightHeld_) events_.push_back(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_));
+  leftHeld_ = rightHeld_ = false;
+}
+
 void TerminalFrontEnd::HandleWakeups() {
   const terminal_guard::Wakeups wakeups = terminal_guard::TakeWakeups();
-  if (wakeups.resized) {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) resizeterm(size.ws_row, size.ws_col);
-    PlaceScreen();
+  if (!wakeups.resized && !wakeups.continued) return;
+  // A stopped program hears of no resize, so the size is looked at after a stop too.
+  const bool fitted = ScreenFits();
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
   }
+  PlaceScreen();
+  if (fitted && !ScreenFits()) LetGoOfButtons();
   // After a stop the terminal shows its cursor again behind ncurses' back.
   if (wakeups.continued) curs_set(1);
-  if (wakeups.resized || wakeups.continued) Redraw();
+  Redraw();
 }
 
 std::string TerminalFrontEnd::ForegroundSequence(int pcColour) const {
@@ -311,8 +396,7 @@ std::string TerminalFrontEnd::TextOnNormalScreen(const TextScreen& last) const {
         colour = cell.attribute & 0x0F;
         text += ForegroundSequence(colour);
       }
-      const bool control = GlyphOf(cell.character) == L' ';
-      text += Utf8OfCp866(std::string(1, control ? ' ' : static_cast<char>(cell.character)));
+      text += charset_.EncodeCp866(std::string(1, static_cast<char>(cell.character)));
     }
     text += Capability("sgr0") + "\r\n";
   }

@@ -10,17 +10,25 @@
 #include "platform/chafa_picture.h"
 
 #include "platform/front_end.h"
+#include "platform/terminal_charset.h"
 #include "platform/terminal_input_decoder.h"
 
 namespace platform {
 
 // The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
-// on the alternate screen in the PC's colours, the mouse driver's pointer drawn on it, and the
-// terminal's mouse and keys as input. The terminal is put back as it was on every way out.
+// on the alternate screen in the PC's colours and in the terminal's charset (TerminalCharset), the
+// mouse driver's pointer drawn on it, and the terminal's mouse and keys as input. The terminal is put
+// back as it was on every way out, and taken over again after a stop.
+//
+// While the terminal is smaller than the PC screen, a short notice says so in its place. Input is
+// held back meanwhile: keys wait and come once the screen is whole again, while the pointer's reports
+// are dropped, for they point at cells that nobody sees (a button held down as the terminal shrank
+// is let go where it was pressed, so that it cannot click where the pointer is next seen).
 class TerminalFrontEnd final : public FrontEnd {
  public:
-  // Takes over the terminal on standard input and output; throws std::runtime_error when ncurses
-  // does not know the terminal.
+  // Takes over the terminal on standard input and output, in the charset of the current LC_CTYPE
+  // locale. Throws std::runtime_error, before anything is written to it, when TERM is not set or
+  // names a terminal that terminfo does not know or that cannot put text at a cell ("dumb").
   TerminalFrontEnd(Clock& clock, ToneDevice& tones);
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
@@ -47,17 +55,24 @@ class TerminalFrontEnd final : public FrontEnd {
   std::string ForegroundSequence(int pcColour) const;
   std::string TextOnNormalScreen(const TextScreen& last) const;
 
-  using Rows = std::bitset<kRows>;  // row 1 is bit 0
-  void Draw(Rows rows);
-  void DrawGraphics();
+  bool ScreenFits() const;
+  void Show();
+  void DrawText();
+  void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
+  void DrawPicture();
+  void DrawTooSmallNotice();
   void Redraw();
   void PlaceScreen();
   bool ReadInput();
+  void Queue(const InputEvent& event);
+  void LetGoOfButtons();
+  bool EventReady() const { return !events_.empty() && ScreenFits(); }
   void HandleWakeups();
   int PollTimeout(bool wait) const;
 
   Clock& clock_;
   ToneDevice& tones_;
+  TerminalCharset charset_;
   ColourDepth depth_ = ColourDepth::Sixteen;
   std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
   int nextPair_ = 1;
@@ -65,7 +80,8 @@ class TerminalFrontEnd final : public FrontEnd {
   int originRow_ = 0;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
   PointerState shownPointer_;
-  bool shownDrawn_ = false;  // ncurses' picture holds shown_; not after ncurses' screen was erased
+  // The rows of shown_ that ncurses' picture of the screen does not hold yet; row 1 is bit 0.
+  std::bitset<kRows> staleRows_ = std::bitset<kRows>().set();
   std::unique_ptr<ChafaPicture> picture_;  // while the graphics screen is on
   PixelMode pixelMode_ = PixelMode::Symbols;
   Surface shownSurface_;
@@ -73,6 +89,11 @@ class TerminalFrontEnd final : public FrontEnd {
   TerminalInputDecoder decoder_;
   std::int64_t pendingDeadline_ = 0;  // when a started sequence is given up
   std::deque<InputEvent> events_;
+  // The pointer as the queued events leave it.
+  bool leftHeld_ = false;
+  bool rightHeld_ = false;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
 };
 
 }  // namespace platform

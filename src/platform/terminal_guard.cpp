@@ -14,9 +14,13 @@ namespace {
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handlers need lock-free flags");
 
-// Signals that end the process by default: the terminal is put back, then the signal does its work.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// Ctrl+C, SIGTERM and SIGHUP ask the program to end: it does so at once, with the terminal put back and
+// the exit code a shell gives a process that such a signal ended (128 + the signal's number).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// After these the terminal is put back, then the signal does its default work (a core dump).
+constexpr int kCrashSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// The crash handlers run on a stack of their own, so that even a stack overflow puts the terminal back.
+constexpr std::size_t kCrashStackBytes = 64 * 1024;
 // Signals sent from outside; their handlers never interrupt one another.
 constexpr int kOutsideSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 
@@ -48,7 +52,20 @@ void Wake() {
 
 void OnEndingSignal(int signal) {
   Restore();
+  _exit(128 + signal);
+}
+
+void OnCrashSignal(int signal) {
+  Restore();
   raise(signal);  // the handler was reset: the default action follows as soon as this returns
+}
+
+void UseCrashStack() {
+  alignas(16) static char crashStack[kCrashStackBytes];
+  stack_t stack{};
+  stack.ss_sp = crashStack;
+  stack.ss_size = sizeof crashStack;
+  sigaltstack(&stack, nullptr);
 }
 
 void Reenter() {
@@ -112,8 +129,9 @@ void Install() {
   }
   const sigset_t outside = OutsideSignals();
   sigprocmask(SIG_BLOCK, &outside, nullptr);
-  for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal, SA_RESETHAND);
-  for (const int signal : kCrashSignals) Handle(signal, OnEndingSignal, SA_RESETHAND);
+  for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal, 0);
+  UseCrashStack();
+  for (const int signal : kCrashSignals) Handle(signal, OnCrashSignal, SA_RESETHAND | SA_ONSTACK);
   InstallStopHandler();
   Handle(SIGCONT, OnContinue, SA_RESTART);
   Handle(SIGWINCH, OnResize, SA_RESTART);
@@ -130,11 +148,17 @@ void Engage(std::string leave, std::string enter) {
 }
 
 void Restore() {
-  if (!guard.modesChanged.exchange(false)) return;
-  const int savedErrno = errno;
-  Write(guard.leave);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
-  errno = savedErrno;
+  // A signal that ends the program waits until the terminal is put back whole.
+  const sigset_t outside = OutsideSignals();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &outside, &before);
+  if (guard.modesChanged.exchange(false)) {
+    const int savedErrno = errno;
+    Write(guard.leave);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
+    errno = savedErrno;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void Write(std::string_view bytes) {

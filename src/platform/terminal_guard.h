@@ -4,10 +4,11 @@
 #include <string_view>
 
 // Puts the terminal on standard input and output back as the user had it, on every way the program
-// can end: its own end, exit(), SIGINT, SIGTERM, SIGHUP, SIGQUIT and the crash signals, which are
-// raised again with their default action afterwards. Ctrl+Z puts it back for the shell and takes it
-// over again when the program goes on. Signal handlers reach only process-wide state, so this is the
-// one part of the platform that keeps some.
+// can end: its own end, exit(); SIGINT, SIGTERM and SIGHUP, after which the program exits with
+// 128 + the signal's number; SIGQUIT and the crash signals, which are raised again with their default
+// action afterwards. Ctrl+Z puts it back for the shell and takes it over again when the program goes
+// on. Signal handlers reach only process-wide state, so this is the one part of the platform that
+// keeps some.
 namespace platform::terminal_guard {
 
 // Remembers the terminal's modes and installs the handlers. Called before ncurses starts, so that

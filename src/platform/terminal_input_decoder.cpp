@@ -60,6 +60,10 @@ void TerminalInputDecoder::SetScreenOrigin(int column, int row) {
   originRow_ = row;
 }
 
+void TerminalInputDecoder::UseSingleByteCharset(const std::array<std::uint8_t, 128>& cp866OfHighBytes) {
+  singleByteCharset_ = cp866OfHighBytes;
+}
+
 std::vector<InputEvent> TerminalInputDecoder::Feed(std::string_view bytes) {
   for (const char byte : bytes) Step(static_cast<std::uint8_t>(byte));
   std::vector<InputEvent> events;
@@ -133,13 +137,15 @@ void TerminalInputDecoder::StepGround(std::uint8_t byte) {
     redrawRequested_ = true;
   } else if (byte >= 0x20 && byte < 0x7F) {
     Emit(InputEvent::Typed(byte));  // code page 866 agrees with ASCII here
+  } else if (singleByteCharset_ && byte >= 0x80) {
+    if (const std::uint8_t character = (*singleByteCharset_)[byte - 0x80]) Emit(InputEvent::Typed(character));
   } else if (byte >= 0xC2 && byte <= 0xF4) {
     utf8Remaining_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
     codePoint_ = byte & (0x3F >> utf8Remaining_);
     utf8Smallest_ = utf8Remaining_ == 1 ? 0x80 : utf8Remaining_ == 2 ? 0x800 : 0x10000;
     state_ = State::Utf8;
   }
-  // Other control characters, NUL among them, and bytes that cannot start a UTF-8 character are dropped.
+  // Other control characters, NUL among them, and bytes that start no character are dropped.
 }
 
 void TerminalInputDecoder::StepUtf8(std::uint8_t byte) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +14,19 @@ namespace platform {
 // Turns the bytes a terminal sends into the PC's input events. It understands xterm's mouse
 // reports (SGR 1006 and the old X10 form, with any-motion reporting; the wheel is ignored), the
 // arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS) and
-// UTF-8 text, which becomes code page 866 characters (characters that code page lacks are dropped).
-// Anything else, broken or overlong sequences included, is dropped without losing what follows.
+// text in UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that
+// code page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
+// without losing what follows.
 // Bytes may come in any pieces: a sequence split across reads is put together again.
 class TerminalInputDecoder {
  public:
   // The terminal cell (0-based) where the PC screen's top-left cell is shown. Mouse reports are
   // made relative to it and clamped to the 80 × 25 screen.
   void SetScreenOrigin(int column, int row);
+
+  // Text comes in a single-byte charset from now on, not in UTF-8: each byte 80h..FFh stands for
+  // the code page 866 character given for it here, or for none where that is 0.
+  void UseSingleByteCharset(const std::array<std::uint8_t, 128>& cp866OfHighBytes);
 
   // The events that these bytes complete.
   std::vector<InputEvent> Feed(std::string_view bytes);
@@ -55,6 +62,7 @@ class TerminalInputDecoder {
   char32_t codePoint_ = 0;
   int utf8Remaining_ = 0;
   char32_t utf8Smallest_ = 0;  // a shorter encoding would do below this: an overlong form
+  std::optional<std::array<std::uint8_t, 128>> singleByteCharset_;
   bool afterCarriageReturn_ = false;
   bool leftDown_ = false;  // for X10 releases, which do not say which button went up
   bool rightDown_ = false;

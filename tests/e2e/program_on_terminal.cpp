@@ -1,19 +1,20 @@
 #include "program_on_terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
+namespace e2e {
 namespace {
-
-using namespace std::chrono_literals;
 
 void AppendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
@@ -34,13 +35,54 @@ int Length(const std::string& utf8) {
   return characters;
 }
 
+// As a shell with job control runs a command: in a process group of its own in the terminal's
+// foreground, so that Ctrl+Z really stops it. When it stops, the shell takes the terminal back and
+// says so; a byte on `resume` is the user's "fg". The shell ends as the job ended.
+[[noreturn]] void RunAsJob(int resume, char* const* command) {
+  signal(SIGTTOU, SIG_IGN);  // the shell hands the terminal on from the background
+  const pid_t job = fork();
+  if (job == 0) {
+    // Both sides set the group and the foreground, as shells do, so that neither waits for the other.
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    execv(command[0], command);
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+      signal(WTERMSIG(status), SIG_DFL);
+      raise(WTERMSIG(status));
+    }
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    const std::string notice = std::string("\r\n") + kStoppedNotice + "\r\n";
+    [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, notice.data(), notice.size());
+    char byte;
+    if (read(resume, &byte, 1) != 1) _exit(126);
+    tcsetpgrp(STDIN_FILENO, job);
+    kill(-job, SIGCONT);
+  }
+}
+
 }  // namespace
 
-ProgramOnTerminal::ProgramOnTerminal(const Environment& environment)
-    : ProgramOnTerminal(NUMERICAL_METHODS_PROGRAM, {}, environment) {}
+const char* ProgramPath() { return NUMERICAL_METHODS_PROGRAM; }
 
-ProgramOnTerminal::ProgramOnTerminal(const char* program, const std::vector<std::string>& arguments,
-                                     const Environment& environment) {
+std::string MouseMovedTo(int column, int row) {
+  return "\033[<35;" + std::to_string(column) + ";" + std::to_string(row) + "M";
+}
+
+std::string LeftClickAt(int column, int row) {
+  const std::string at = std::to_string(column) + ";" + std::to_string(row);
+  return "\033[<0;" + at + "M\033[<0;" + at + "m";
+}
+
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   terminal_ = vterm_new(kRows, kColumns);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
@@ -49,15 +91,21 @@ ProgramOnTerminal::ProgramOnTerminal(const char* program, const std::vector<std:
   callbacks_.damage = &ProgramOnTerminal::OnDamage;
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
   vterm_screen_reset(screen_, 1);
-  // What the terminal says (keys, mouse reports, answers to queries) goes to the program at once.
-  vterm_output_set_callback(terminal_, &ProgramOnTerminal::OnTerminalOutput, this);
-  Show("$ " + std::filesystem::path(program).filename().string() + "\r\n");
+  Show(std::string(kEarlierContent) + "\r\n");
+  if (launch.charset != "UTF-8") toUtf8_ = iconv_open("UTF-8", launch.charset.c_str());
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<std::string> command = launch.runUnder;
+  if (launch.command.empty()) {
+    command.emplace_back(ProgramPath());
+  } else {
+    command.insert(command.end(), launch.command.begin(), launch.command.end());
+  }
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
 
+  int resume[2];
+  if (pipe(resume) != 0) std::abort();
   winsize size{};
   size.ws_row = kRows;
   size.ws_col = kColumns;
@@ -68,14 +116,19 @@ ProgramOnTerminal::ProgramOnTerminal(const char* program, const std::vector<std:
     setrlimit(RLIMIT_CORE, &noCoreFiles);
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the click tones keep their time, and no sound card is touched
     unsetenv("COLORTERM");
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
-    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-    execvp(program, argv.data());
+    for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const std::string& name : launch.unset) unsetenv(name.c_str());
+    close(resume[1]);
+    if (launch.asJob) RunAsJob(resume[0], arguments.data());
+    execvp(arguments[0], arguments.data());
     _exit(127);
   }
+  close(resume[0]);
+  resume_ = resume[1];
   tcgetattr(master_, &modesBefore_);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
 ProgramOnTerminal::~ProgramOnTerminal() {
@@ -84,23 +137,61 @@ ProgramOnTerminal::~ProgramOnTerminal() {
     waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
+  close(resume_);
+  if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
   vterm_free(terminal_);
 }
 
 void ProgramOnTerminal::Send(const std::string& bytes) {
-  ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    pollfd terminal{master_, POLLIN | POLLOUT, 0};
+    if (poll(&terminal, 1, 10000) <= 0) {
+      ADD_FAILURE() << "the program takes no input";
+      return;
+    }
+    if ((terminal.revents & POLLIN) && !ReadSome(0)) break;
+    if (terminal.revents & POLLOUT) {
+      const ssize_t count = write(master_, bytes.data() + sent, bytes.size() - sent);
+      if (count > 0) sent += static_cast<std::size_t>(count);
+      if (count < 0 && errno != EAGAIN) break;
+    }
+  }
+  EXPECT_EQ(sent, bytes.size()) << "the program has gone";
 }
 
 void ProgramOnTerminal::PressKey(VTermKey key) {
   vterm_keyboard_key(terminal_, key, VTERM_MOD_NONE);
+  SendWhatTheTerminalSays();
 }
 
 void ProgramOnTerminal::MovePointer(int column, int row) {
   vterm_mouse_move(terminal_, row - 1, column - 1, VTERM_MOD_NONE);
+  SendWhatTheTerminalSays();
 }
 
 void ProgramOnTerminal::SetLeftButton(bool down) {
   vterm_mouse_button(terminal_, 1, down, VTERM_MOD_NONE);
+  SendWhatTheTerminalSays();
+}
+
+void ProgramOnTerminal::SendWhatTheTerminalSays() {
+  char bytes[256];
+  std::string said;
+  while (const std::size_t count = vterm_output_read(terminal_, bytes, sizeof bytes)) said.append(bytes, count);
+  if (!said.empty()) Send(said);
+}
+
+void ProgramOnTerminal::Resume() { ASSERT_EQ(write(resume_, "f", 1), 1); }
+
+void ProgramOnTerminal::Resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  vterm_set_size(terminal_, rows, columns);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -111,15 +202,8 @@ bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chr
   return true;
 }
 
-void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
-  for (;;) {
-    const std::size_t before = output_.size();
-    if (!ReadSome(static_cast<int>(quiet.count())) || output_.size() == before) return;
-  }
-}
-
-int ProgramOnTerminal::WaitForEnd() {
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline && ReadSome(100)) {
   }
   int status = 0;
@@ -128,9 +212,22 @@ int ProgramOnTerminal::WaitForEnd() {
   return status;
 }
 
+void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
+  for (;;) {
+    const std::size_t before = output_.size();
+    if (!ReadSome(static_cast<int>(quiet.count())) || output_.size() == before) return;
+  }
+}
+
 bool ProgramOnTerminal::Running() {
   if (!exited_ && waitpid(child_, nullptr, WNOHANG) == child_) exited_ = true;
   return !exited_;
+}
+
+std::pair<int, int> ProgramOnTerminal::Cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_), &position);
+  return {position.col + 1, position.row + 1};
 }
 
 bool ProgramOnTerminal::ModesAsBefore() const {
@@ -161,6 +258,31 @@ std::string ProgramOnTerminal::RowText(int row) const {
   return text;
 }
 
+int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
+  const auto thinBlock = [](std::uint32_t c) {
+    return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C;
+  };
+  const auto coloured = [](const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;
+    return colour.rgb.red != 0 || colour.rgb.green != 0 || colour.rgb.blue != 0;
+  };
+  int cells = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
+      const VTermScreenCell cell = CellAt(column, row);
+      cells += thinBlock(cell.chars[0]) && coloured(cell.fg);
+    }
+  }
+  return cells;
+}
+
+std::string ProgramOnTerminal::Dump() const {
+  std::string all;
+  for (int row = 1; row <= rows_; ++row) all += std::to_string(row) + ":" + RowText(row) + "\n";
+  return all + "cursor " + std::to_string(Cursor().first) + "," + std::to_string(Cursor().second);
+}
+
 testing::AssertionResult ProgramOnTerminal::HasLine(int column, int row, const std::string& text, int foreground,
                                                     int background) const {
   if (TextAt(column, row, Length(text)) != text) {
@@ -189,10 +311,6 @@ std::string ProgramOnTerminal::Describe(const VTermColor& colour) {
   return rgb;
 }
 
-void ProgramOnTerminal::OnTerminalOutput(const char* bytes, std::size_t length, void* user) {
-  static_cast<ProgramOnTerminal*>(user)->Send(std::string(bytes, length));
-}
-
 int ProgramOnTerminal::OnTermProp(VTermProp property, VTermValue* value, void* user) {
   auto* self = static_cast<ProgramOnTerminal*>(user);
   if (property == VTERM_PROP_ALTSCREEN) self->alternateScreen_ = value->boolean;
@@ -214,9 +332,33 @@ bool ProgramOnTerminal::ReadSome(int timeoutMilliseconds) {
   if (poll(&source, 1, timeoutMilliseconds) <= 0) return true;
   char bytes[4096];
   const ssize_t count = read(master_, bytes, sizeof bytes);
+  if (count < 0 && errno == EAGAIN) return true;
   if (count <= 0) return false;
   lastOutputAt_ = std::chrono::steady_clock::now();
   output_.append(bytes, static_cast<std::size_t>(count));
-  Show(std::string(bytes, static_cast<std::size_t>(count)));
+  Show(ToUtf8(std::string(bytes, static_cast<std::size_t>(count))));
   return true;
 }
+
+// The other charsets used here are single-byte ones, so no character is cut between reads.
+std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
+  if (toUtf8_ == kNoConverter) return bytes;
+  std::string utf8(4 * bytes.size(), '\0');
+  char* in = const_cast<char*>(bytes.data());
+  char* out = utf8.data();
+  std::size_t inLeft = bytes.size(), outLeft = utf8.size();
+  while (inLeft > 0 && iconv(toUtf8_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    *out++ = '?';  // a byte the charset lacks: it shows, and the test that reads it fails
+    --outLeft;
+    ++in;
+    --inLeft;
+  }
+  utf8.resize(utf8.size() - outLeft);
+  return utf8;
+}
+
+bool TitleShown(const ProgramOnTerminal& program) {
+  return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
+}
+
+}  // namespace e2e

@@ -1,9 +1,11 @@
 #pragma once
 
-// A program on a pseudo-terminal of 80 × 25 whose other end is a libvterm screen: the output is read
-// back as the cells a user sees, and keys and mouse reports are sent as such a terminal sends them.
-// Used by the end-to-end tests and by the benchmarks.
+// The built program on a pseudo-terminal of 80 × 25, its output read back by libvterm as the cells
+// a user sees: characters, colours, and the terminal's modes. The output is read in the charset of the
+// program's locale, through iconv; where Ctrl+Z must really stop the program, a small shell with job
+// control runs it.
 
+#include <iconv.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vterm.h>
@@ -17,87 +19,147 @@
 #include <utility>
 #include <vector>
 
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+
+// The ANSI colour numbers that the PC colours must arrive as.
+inline constexpr int kAnsiGreen = 2, kAnsiRed = 1, kAnsiCyan = 6, kAnsiYellow = 11, kAnsiWhite = 15;
+inline constexpr int kAnsiBlack = 0, kAnsiLightGrey = 7;
+
+// Where the menu items and the buttons are clicked: their lines' middle column and their rows.
+inline constexpr int kItemColumn = 41;
+inline constexpr int kGaussItemRow = 12, kNewtonItemRow = 13, kRungeKuttaItemRow = 14, kExitItemRow = 18;
+inline constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
+
+// What the shell had shown before the program started; it must come back.
+inline constexpr const char* kEarlierContent = "$ numerical-methods";
+
+// What a shell with job control says when its job stops, as bash does.
+inline constexpr const char* kStoppedNotice = "[1]+  Stopped";
+
+// The path of the built program.
+const char* ProgramPath();
+
+// Mouse reports as xterm sends them in SGR mode, at 1-based terminal cells.
+std::string MouseMovedTo(int column, int row);
+std::string LeftClickAt(int column, int row);
+
+// How the program is started.
+struct Launch {
+  std::vector<std::pair<std::string, std::string>> environment = {};  // over the usual one
+  std::vector<std::string> unset = {};
+  std::string charset = "UTF-8";         // what the program writes is read in this charset
+  bool asJob = false;                    // under a job-control shell
+  std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
+  std::vector<std::string> command = {};   // another program's command line, run in place of ours
+};
+
+// The program on a pseudo-terminal whose other end is a libvterm screen.
 class ProgramOnTerminal {
  public:
-  using Environment = std::vector<std::pair<std::string, std::string>>;
-  using TimePoint = std::chrono::steady_clock::time_point;
-  static constexpr int kRows = 25;
-  static constexpr int kColumns = 80;
-
-  // The numerical-methods program, with TERM=xterm-256color and a UTF-8 locale unless the environment
-  // given here says otherwise. The terminal shows "$ " and the program's name on its first line, as a
-  // shell would have left it.
-  explicit ProgramOnTerminal(const Environment& environment = {});
-  // Any program with its arguments, in the same terminal.
-  ProgramOnTerminal(const char* program, const std::vector<std::string>& arguments,
-                    const Environment& environment = {});
+  explicit ProgramOnTerminal(const Launch& launch = {});
   ~ProgramOnTerminal();
   ProgramOnTerminal(const ProgramOnTerminal&) = delete;
   ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
 
+  // Writes the bytes as the terminal's input, reading the program's output meanwhile so that neither
+  // side waits for the other.
   void Send(const std::string& bytes);
-  // What the terminal sends for a key, a pointer move and a left-button press or release at a 1-based
-  // cell, in the modes the program has set: nothing for a move unless it asked for every motion.
+
+  // What the terminal sends for a key, a pointer move to a 1-based cell and the left button going down
+  // or up there, in the modes the program has set: nothing for a move unless it asked for every motion.
   void PressKey(VTermKey key);
   void MovePointer(int column, int row);
   void SetLeftButton(bool down);
 
+  // The user's "fg" to the job-control shell, once the program has stopped.
+  void Resume();
+
+  // The terminal's window changes its size, as a user drags it.
+  void Resize(int columns, int rows);
+
   // Reads the program's output until the condition holds; false when it does not within the time.
-  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
-
-  // Reads what arrives within the time (at most one read); false once the program's side of the
-  // terminal is closed.
-  bool ReadSome(int timeoutMilliseconds);
-
-  // Reads until the program has written nothing for the quiet time, or has ended.
-  void ReadUntilQuiet(std::chrono::milliseconds quiet);
+  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s);
 
   // Reads everything until the program has gone, and gives its wait status.
-  int WaitForEnd();
+  int WaitForEnd(std::chrono::milliseconds limit = 20s);
+
+  // Reads what arrives within the time, at most one read; false once the program's side of the
+  // terminal is closed.
+  bool ReadSome(int timeoutMilliseconds);
+  // Reads until the program has written nothing for the quiet time, or has gone.
+  void ReadUntilQuiet(std::chrono::milliseconds quiet);
   bool Running();
 
   pid_t Pid() const { return child_; }
-  const std::string& Output() const { return output_; }
+  const std::string& Output() const { return output_; }  // the bytes as the program wrote them
+  using TimePoint = std::chrono::steady_clock::time_point;
   TimePoint StartedAt() const { return startedAt_; }  // just before the program's process was made
   TimePoint LastOutputAt() const { return lastOutputAt_; }
+  // The rows (1-based) that the output wrote to since the last call.
+  std::set<int> TakeWrittenRows() { return std::exchange(writtenRows_, {}); }
   bool AlternateScreen() const { return alternateScreen_; }
   int MouseMode() const { return mouseMode_; }
   bool CursorVisible() const { return cursorVisible_; }
-  // The rows (1-based) that the output wrote to since the last call.
-  std::set<int> TakeWrittenRows() { return std::exchange(writtenRows_, {}); }
+
+  // The cursor's cell, 1-based (column, row).
+  std::pair<int, int> Cursor() const;
 
   // The terminal's line discipline is as it was before the program started.
   bool ModesAsBefore() const;
 
   VTermScreenCell CellAt(int column, int row) const;  // 1-based
   std::string TextAt(int column, int row, int length) const;
-  std::string RowText(int row) const;
+  std::string RowText(int row) const;  // without the blanks at its end
+  bool RowShows(int row, const std::string& text) const { return RowText(row).find(text) != std::string::npos; }
+
+  // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
+  // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
+  int PictureCells(int firstRow, int lastRow) const;
+
+  // Every row's text and the cursor, for a failure's message.
+  std::string Dump() const;
 
   // The text stands at (column, row), every cell of it in this ANSI colour on this background.
   testing::AssertionResult HasLine(int column, int row, const std::string& text, int foreground,
-                                   int background = 0) const;
+                                   int background = kAnsiBlack) const;
 
   static bool IsIndexed(const VTermColor& colour, int index);
   static std::string Describe(const VTermColor& colour);
 
  private:
-  static void OnTerminalOutput(const char* bytes, std::size_t length, void* user);
   static int OnTermProp(VTermProp property, VTermValue* value, void* user);
   static int OnDamage(VTermRect rectangle, void* user);
   void Show(const std::string& bytes);
+  void SendWhatTheTerminalSays();
+  std::string ToUtf8(const std::string& bytes);
 
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
+  static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+  iconv_t toUtf8_ = kNoConverter;
   int master_ = -1;
+  int resume_ = -1;
+  int columns_ = kColumns;
+  int rows_ = kRows;
   pid_t child_ = -1;
   bool exited_ = false;
   termios modesBefore_{};
   std::string output_;
   TimePoint startedAt_;
   TimePoint lastOutputAt_;
+  std::set<int> writtenRows_;
   bool alternateScreen_ = false;
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
-  std::set<int> writtenRows_;
   bool cursorVisible_ = true;
 };
+
+// The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
+bool TitleShown(const ProgramOnTerminal& program);
+
+}  // namespace e2e

@@ -1,15 +1,13 @@
-// The built program on a pseudo-terminal of 80 × 25, its output read back by libvterm as the cells
-// a user sees: characters, colours, and the terminal's modes.
+// The built program on a pseudo-terminal, read back by libvterm: the screens with their colours, the
+// terminal left as it was on every way out, stops and resizes, other charsets, unusable terminal types.
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -17,13 +15,7 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr int kRows = ProgramOnTerminal::kRows;
-
-// The ANSI colour numbers that the PC colours of the title screen must arrive as.
-constexpr int kAnsiGreen = 2, kAnsiRed = 1, kAnsiCyan = 6, kAnsiYellow = 11, kAnsiWhite = 15;
-constexpr int kAnsiBlack = 0, kAnsiLightGrey = 7;
+using namespace e2e;
 
 constexpr const char* kBanner = "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░";
 constexpr const char* kTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";
@@ -34,18 +26,11 @@ constexpr const char* kItem3 = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФ�
 constexpr const char* kFrameTop = "┌─────────────────────────────────────────────────┐";
 constexpr const char* kExit = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr const char* kFrameBottom = "└─────────────────────────────────────────────────┘";
-
-// What the shell had shown before the program started; it must come back.
-constexpr const char* kEarlierContent = "$ numerical-methods";
-
-// Mouse reports as xterm sends them in SGR mode, at 1-based terminal cells.
-std::string MouseMovedTo(int column, int row) {
-  return "\033[<35;" + std::to_string(column) + ";" + std::to_string(row) + "M";
-}
-std::string LeftClickAt(int column, int row) {
-  const std::string at = std::to_string(column) + ";" + std::to_string(row);
-  return "\033[<0;" + at + "M\033[<0;" + at + "m";
-}
+constexpr const char* kGaussTitle = "░░░▒▒         РЕШЕНИЕ  МЕТОДОМ ГАУССА         ▒▒░░░";
+constexpr const char* kGridTop = "       ┌──────┬──────┬──────┬──────┬──────┐        ";
+constexpr const char* kGridBottom = "       └──────┴──────┴──────┴──────┴──────┘        ";
+constexpr const char* kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr const char* kInitialGuessButton = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
 // Everything the program switched on is off again, and the shell's screen is back.
 void ExpectTerminalRestored(const ProgramOnTerminal& program) {
@@ -58,9 +43,19 @@ void ExpectTerminalRestored(const ProgramOnTerminal& program) {
   EXPECT_EQ(program.RowText(1), kEarlierContent);
 }
 
-// The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
-bool TitleShown(const ProgramOnTerminal& program) {
-  return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
+// The title screen's lines in their colours, the menu item `hovered` (1 to 3) in yellow.
+void ExpectTitleScreen(const ProgramOnTerminal& program, int hovered) {
+  const auto item = [&](int number) { return number == hovered ? kAnsiYellow : kAnsiGreen; };
+  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
+  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(15, 11, kShaded, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 12, kItem1, item(1)));
+  EXPECT_TRUE(program.HasLine(15, 13, kItem2, item(2)));
+  EXPECT_TRUE(program.HasLine(15, 14, kItem3, item(3)));
+  EXPECT_TRUE(program.HasLine(15, 15, kShaded, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 17, kFrameTop, kAnsiRed));
+  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
+  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
 }
 
 TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
@@ -72,16 +67,7 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_MOVE);
   EXPECT_FALSE(program.CursorVisible());
 
-  EXPECT_TRUE(program.HasLine(15, 3, kBanner, kAnsiWhite));
-  EXPECT_TRUE(program.HasLine(15, 9, kTitle, kAnsiCyan));
-  EXPECT_TRUE(program.HasLine(15, 11, kShaded, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 12, kItem1, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 13, kItem2, kAnsiYellow));
-  EXPECT_TRUE(program.HasLine(15, 14, kItem3, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 15, kShaded, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 17, kFrameTop, kAnsiRed));
-  EXPECT_TRUE(program.HasLine(15, 18, kExit, kAnsiRed));
-  EXPECT_TRUE(program.HasLine(15, 19, kFrameBottom, kAnsiRed));
+  ExpectTitleScreen(program, 2);
   EXPECT_TRUE(program.HasLine(15, 24, program.TextAt(15, 24, 51), kAnsiCyan));
   for (int row : {1, 2, 4, 5, 6, 7, 8, 10, 16, 20, 21, 22, 23, 25}) EXPECT_EQ(program.RowText(row), "") << row;
 
@@ -112,17 +98,205 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   for (int row = 3; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
 }
 
-TEST(TerminalEndToEnd, EndingAndCrashSignalsRestoreTheTerminal) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV}) {
-    SCOPED_TRACE(strsignal(signal));
+// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\)
+// and the crash signals keep their default action. Each way, the terminal is left as it was, also
+// when the signal comes while a click's tones play.
+TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
+  struct Case {
+    int signal;
+    const char* keys;  // typed at the terminal instead of a kill
+    bool duringTones;  // sent while the exit item's tones play, which would end with code 0
+    int exitCode;      // 0: ended by the signal itself
+  };
+  const Case cases[] = {
+      {SIGINT, "\x03", false, 130},  {SIGINT, "\x03", true, 130},    {SIGTERM, nullptr, false, 143},
+      {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},   {SIGQUIT, "\x1c", false, 0},
+      {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},    {SIGBUS, nullptr, false, 0},
+      {SIGFPE, nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.keys ? " typed" : "") + (c.duringTones ? " during tones" : ""));
     ProgramOnTerminal program;
     ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
-    kill(program.Pid(), signal);
+    if (c.duringTones) {
+      program.Send(LeftClickAt(41, 18));
+      ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kExit, kAnsiYellow); }));
+    }
+    if (c.keys) {
+      program.Send(c.keys);
+    } else {
+      kill(program.Pid(), c.signal);
+    }
     const int status = program.WaitForEnd();
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signal);
+    if (c.exitCode != 0) {
+      ASSERT_TRUE(WIFEXITED(status)) << status;
+      EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+    }
     ExpectTerminalRestored(program);
     for (int row = 2; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
+  }
+}
+
+// Under a shell with job control, Ctrl+Z gives the terminal back as it was and stops the program;
+// "fg" brings its modes back and the whole screen as it was: here the Gauss entry in the middle of
+// a line, with its echo and its cursor, which then goes on.
+TEST(TerminalEndToEnd, CtrlZStopsAndFgRedrawsTheGaussEntryMidTyping) {
+  ProgramOnTerminal program({.asJob = true});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 12));  // item 1, the cell (40, 11)
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); }));
+  program.Send("2 1 0");
+  const auto entryShown = [&] {
+    return program.HasLine(15, 6, kGaussTitle, kAnsiGreen) && program.HasLine(15, 10, kGridTop, kAnsiGreen) &&
+           program.HasLine(23, 11, "2 1 0", kAnsiGreen) && program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  };
+  ASSERT_TRUE(program.WaitFor(entryShown));
+
+  program.Send("\x1a");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowText(3) == kStoppedNotice; })) << program.RowText(3);
+  ExpectTerminalRestored(program);
+
+  program.Resume();
+  EXPECT_TRUE(program.WaitFor([&] { return program.AlternateScreen() && entryShown(); })) << program.Dump();
+  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_MOVE);
+  EXPECT_FALSE(program.CursorVisible());  // hidden since start-up, as the PC's text cursor is
+  EXPECT_FALSE(program.ModesAsBefore());  // the program's own: no echo, no line editing by the terminal
+  program.Send(" 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
+  EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(58, 20, "X4 = 1.000", kAnsiCyan); }));
+}
+
+// A user types a system of four equations into the Gauss entry, all on one line, and gets its roots
+// and residuals; the return button leads back to the title screen.
+TEST(TerminalEndToEnd, AGaussSystemTypedAtTheTerminalIsSolved) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 12));
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); }));
+  program.Send("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(58, 20, "X4 = 1.000", kAnsiCyan); })) << program.RowText(20);
+  EXPECT_TRUE(program.HasLine(13, 20, "X1 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(28, 20, "X2 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(43, 20, "X3 = 1.000", kAnsiCyan));
+  EXPECT_TRUE(program.HasLine(62, 18, "4.72", kAnsiCyan)) << program.RowText(18);
+  program.Send(LeftClickAt(41, 23));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); }));
+}
+
+// The graphics screen in coloured symbols: a stop and "fg" bring it back, a larger terminal gets it
+// drawn anew at its size, and a click closes it to the title screen.
+TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
+  ProgramOnTerminal program({.asJob = true});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 13));  // item 2, Newton
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 21, kInitialGuessButton, kAnsiCyan); }));
+  program.Send(LeftClickAt(41, 21));  // the initial-approximation button, MouseRow 20
+  const auto pictureShown = [&] { return program.WaitFor([&] { return program.PictureCells(1, kRows) > 10; }); };
+  ASSERT_TRUE(pictureShown()) << program.Dump();
+  EXPECT_FALSE(program.CursorVisible());
+
+  program.Send("\x1a");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowText(3) == kStoppedNotice; }));
+  ExpectTerminalRestored(program);
+  EXPECT_EQ(program.PictureCells(1, kRows), 0);
+  program.Resume();
+  EXPECT_TRUE(pictureShown());
+
+  // 100 × 30 holds the picture 96 × 30: its lowest lines come below the old screen's last row.
+  program.Resize(100, 30);
+  EXPECT_TRUE(program.WaitFor([&] { return program.PictureCells(kRows + 1, 30) > 0; })) << program.Dump();
+  program.Resize(kColumns, kRows);
+  EXPECT_TRUE(pictureShown());
+
+  program.Send(LeftClickAt(41, 12));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.PictureCells(1, kRows) == 0; }));
+}
+
+// Smaller than 80 × 25, the terminal shows a centred notice instead of a cut screen, shorter where
+// it is narrow. Meanwhile keys wait and the pointer's reports are dropped: a click at a menu item
+// chooses nothing, and a button held down as the terminal shrank is let go. Enlarged again, the
+// screen comes back whole, and the keys move the pointer from where it was.
+TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send("\033[<0;41;9M");  // the left button down on the cell (40, 8), between the lines
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 13, kItem2, kAnsiGreen); }));
+
+  program.Resize(60, 20);
+  const auto wideNotice = [&] {
+    return program.TextAt(15, 10, 32) == "Окно слишком мало: нужно 80 × 25" &&
+           program.TextAt(14, 11, 34) == "Terminal too small: 80 × 25 needed";
+  };
+  ASSERT_TRUE(program.WaitFor(wideNotice)) << program.RowText(10);
+  for (int row = 1; row <= 20; ++row) {
+    if (row == 10 || row == 11) continue;
+    EXPECT_EQ(program.RowText(row), "") << row;
+  }
+  program.Send("\033[<0;41;9m" + MouseMovedTo(41, 12) + LeftClickAt(41, 12) + "\033[B\033[B\033[B");
+
+  program.Resize(20, 6);
+  const auto narrowNotice = [&] {
+    return program.TextAt(2, 2, 18) == "Окно слишком мало:" && program.TextAt(4, 3, 13) == "нужно 80 × 25" &&
+           program.TextAt(1, 4, 19) == "Terminal too small:" && program.TextAt(4, 5, 14) == "80 × 25 needed";
+  };
+  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.RowText(2) << "|" << program.RowText(3);
+
+  program.Resize(kColumns, kRows);
+  // Three cells down from (40, 8): item 1.
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 12, kItem1, kAnsiYellow); }));
+  ExpectTitleScreen(program, 1);
+  // No button is down: the menu follows the pointer and chooses nothing.
+  program.Send(MouseMovedTo(41, 14));
+  EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(15, 14, kItem3, kAnsiYellow); }));
+  program.Send(MouseMovedTo(41, 13));
+  EXPECT_TRUE(program.WaitFor(
+      [&] { return program.HasLine(15, 13, kItem2, kAnsiYellow) && program.HasLine(15, 14, kItem3, kAnsiGreen); }));
+}
+
+// The window's own size counts, whatever LINES and COLUMNS a shell left in the environment.
+TEST(TerminalEndToEnd, TheWindowsSizeCountsNotLinesAndColumns) {
+  ProgramOnTerminal program({.environment = {{"LINES", "20"}, {"COLUMNS", "60"}}});
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 18, kExit, kAnsiRed); }))
+      << program.Dump();
+}
+
+// Outside UTF-8 the program writes the locale's own charset (read back here through iconv): every
+// character that charset has, and ASCII stand-ins for the others. The notice follows it too.
+TEST(TerminalEndToEnd, OtherCharsetsGetTheirOwnCharactersAndAsciiStandIns) {
+  struct Case {
+    const char* locale;
+    const char* charset;
+    const char* title;
+    const char* item1;
+    const char* exit;
+    const char* frameTop;
+    const char* notice;  // its first line in a terminal of 60 × 20, and where that starts
+    int noticeColumn;
+  };
+  const Case cases[] = {
+      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.ISO-8859-5", "ISO-8859-5", "...:::########## ЧИСЛЕННЫЕ МЕТОДЫ ###########:::...",
+       "...::    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ::...", "|:::::######### ВЫЙТИ ИЗ ПРОГРАММЫ ##########:::::|",
+       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 25", 15},
+      {"C", "ASCII", "...:::########## CISLENNYE METODY ###########:::...",
+       "...::    LINEJNYE ALGEBRAICESKIE URAVNENIA    ::...", "|:::::######### VYJTI IZ PROGRAMMY ##########:::::|",
+       "+-------------------------------------------------+", "Terminal too small: 80 x 25 needed", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ProgramOnTerminal program({.environment = {{"LC_ALL", c.locale}, {"LOCPATH", TEST_LOCALES}}, .charset = c.charset});
+    // Row 24, the last with text, comes last.
+    ASSERT_TRUE(program.WaitFor([&] { return program.RowText(24) != ""; })) << program.RowText(9);
+    EXPECT_TRUE(program.HasLine(15, 9, c.title, kAnsiCyan));
+    EXPECT_TRUE(program.HasLine(15, 12, c.item1, kAnsiGreen));
+    EXPECT_TRUE(program.HasLine(15, 17, c.frameTop, kAnsiRed));
+    EXPECT_TRUE(program.HasLine(15, 18, c.exit, kAnsiRed));
+    program.Resize(60, 20);
+    const std::string notice = std::string(c.noticeColumn - 1, ' ') + c.notice;
+    EXPECT_TRUE(program.WaitFor([&] { return program.RowText(10) == notice; })) << program.RowText(10);
   }
 }
 
@@ -149,7 +323,7 @@ TEST(TerminalEndToEnd, StopAndContinueTakeTheTerminalBack) {
 
 // Where the terminal says it shows any RGB colour, the PC's colours come as their exact VGA values.
 TEST(TerminalEndToEnd, DirectColourGivesVgaRgb) {
-  ProgramOnTerminal program({{"TERM", "vte-256color"}, {"COLORTERM", "truecolor"}});
+  ProgramOnTerminal program({.environment = {{"TERM", "vte-256color"}, {"COLORTERM", "truecolor"}}});
   const auto foreground = [&](int column, int row) {
     return ProgramOnTerminal::Describe(program.CellAt(column, row).fg);
   };
@@ -162,6 +336,30 @@ TEST(TerminalEndToEnd, DirectColourGivesVgaRgb) {
   EXPECT_EQ(foreground(15, 18), "#AA0000");
 }
 
+// Without a TERM that names a terminal able to place text at a cell, the program says so in one line
+// and ends with code 2, having sent the terminal nothing else: no mode, no screen.
+TEST(TerminalEndToEnd, WithoutAUsableTerminalTypeItSaysSoBeforeTouchingTheScreen) {
+  const Launch launches[] = {
+      {.unset = {"TERM"}},
+      {.environment = {{"TERM", ""}}},
+      {.environment = {{"TERM", "dumb"}}},
+      {.environment = {{"TERM", "unknown"}}},
+      {.environment = {{"TERM", "no-such-terminal"}}},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.unset.empty() ? "TERM=" + launch.environment[0].second : "TERM unset");
+    ProgramOnTerminal program(launch);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string& output = program.Output();
+    EXPECT_EQ(output.rfind("numerical-methods: ", 0), 0u) << output;
+    EXPECT_EQ(output.find("\r\n"), output.size() - 2) << output;
+    EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+    EXPECT_TRUE(program.ModesAsBefore());
+  }
+}
+
 TEST(TerminalEndToEnd, WithoutATerminalItSaysSoAndExitsWithCode2) {
   int errorPipe[2];
   ASSERT_EQ(pipe(errorPipe), 0);
@@ -171,7 +369,7 @@ TEST(TerminalEndToEnd, WithoutATerminalItSaysSoAndExitsWithCode2) {
     dup2(nothing, STDIN_FILENO);
     dup2(nothing, STDOUT_FILENO);
     dup2(errorPipe[1], STDERR_FILENO);
-    execl(NUMERICAL_METHODS_PROGRAM, NUMERICAL_METHODS_PROGRAM, static_cast<char*>(nullptr));
+    execl(ProgramPath(), ProgramPath(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(errorPipe[1]);

@@ -125,15 +125,13 @@ TEST_F(NewtonTest, AJumpToTheReturnButtonLeavesTheOtherButtonYellowUntilThePoint
   ExpectButtons(kCyan, kRed);
 }
 
-TEST_F(NewtonTest, ThePointerIsHiddenOnEveryPassOverTheReturnButtonAndNeverOverTheOther) {
-  // Five passes over the return button lower the driver's counter five times: the first passes away
-  // from it do not show the pointer again yet, three more do.
+TEST_F(NewtonTest, ThePointerIsHiddenOverTheReturnButtonOnlyAndComesBackAfterIt) {
   frontEnd.MoveTo(40, 22);
   RightClicks(2);
-  frontEnd.MoveTo(0, 0);
   Run();
   EXPECT_FALSE(frontEnd.ShownPointer().visible);
-  RightClicks(3);
+  // Every pass over the button hid it once more; as many passes away from it show it again.
+  frontEnd.MoveTo(0, 0);
   Run();
   EXPECT_TRUE(frontEnd.ShownPointer().visible);
 

@@ -127,6 +127,14 @@ TEST_F(TitleScreenTest, TheKeyboardMovesThePointerAndClicks) {
   EXPECT_EQ(choice, 3);
 }
 
+TEST_F(TitleScreenTest, ThePointerComesBackWhenItLeavesAnItemAfterALongHover) {
+  for (int move = 0; move < 50; ++move) frontEnd.MoveTo(30 + move % 2, 12);
+  frontEnd.MoveTo(40, 20);
+  RunUntilIdle([&] { RunMainMenu(choice); });
+  ExpectItems(0, false);
+  EXPECT_TRUE(frontEnd.ShownPointer().visible);
+}
+
 TEST_F(TitleScreenTest, AnIdleMenuSleepsInsteadOfPolling) {
   frontEnd.MoveTo(40, 12);
   RunUntilIdle([&] { RunMainMenu(choice); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ using platform::ColourMode;
 using platform::PixelMode;
 
 constexpr CellArea kArea{8, 4, 10, 20};
+
+// A terminal in UTF-8, one whose charset has a few of the block and box characters (as KOI8-R has
+// some), and one in ASCII.
+bool ShowsAnything(char32_t) { return true; }
+bool ShowsHalfBlocksAndLines(char32_t c) { return c < 0x80 || c == U'▀' || c == U'▄' || c == U'─' || c == U'│'; }
+bool ShowsAscii(char32_t c) { return c < 0x80; }
 const std::string kNextRow = "\x1b[1B\x1b[8D";  // down a row, back over the area's 8 columns
 
 // The left half red, the right half yellow.
@@ -70,7 +77,7 @@ std::vector<std::string> ColoursSet(const std::string& text) {
 }
 
 std::string RenderSymbols(ColourMode mode) {
-  return ChafaPicture(PixelMode::Symbols, mode).Render(RedAndYellow(), kArea);
+  return ChafaPicture(PixelMode::Symbols, mode, ShowsAnything).Render(RedAndYellow(), kArea);
 }
 
 // Symbols: every row of the area shows red on its left and yellow on its right, in the terminal's
@@ -116,12 +123,58 @@ TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
 
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
-  const std::string text = ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour).Render(RedAndYellow(), screen);
+  const std::string text =
+      ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), screen);
   EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
 }
 
+// A white cross and diagonal on black: thin lines, which plain blanks in colour cannot draw.
+platform::Surface LinesOnBlack() {
+  platform::Surface surface;
+  for (int x = 0; x < platform::kSurfaceWidth; ++x) {
+    surface.Set(x, platform::kSurfaceHeight / 2, 15);
+    surface.Set(x, x * platform::kSurfaceHeight / platform::kSurfaceWidth, 15);
+  }
+  for (int y = 0; y < platform::kSurfaceHeight; ++y) surface.Set(platform::kSurfaceWidth / 3, y, 15);
+  return surface;
+}
+
+// The characters drawn, escape sequences left out.
+std::u32string SymbolsOf(const std::string& text) {
+  std::u32string symbols;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == '\x1b') {
+      at = text.find_first_of("ABCDm", at + 2) + 1;  // chafa moves the cursor and sets colours only
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) c = c << 6 | (text[at + i] & 0x3F);
+    symbols += c;
+    at += length;
+  }
+  return symbols;
+}
+
+TEST(ChafaPicture, SymbolsAreOnlyThoseTheTerminalShows) {
+  const CellArea screen{80, 25, 8, 16};
+  for (const auto shows : {ShowsAnything, ShowsHalfBlocksAndLines, ShowsAscii}) {
+    const std::u32string symbols =
+        SymbolsOf(ChafaPicture(PixelMode::Symbols, ColourMode::Colours16, shows).Render(LinesOnBlack(), screen));
+    ASSERT_EQ(symbols.size(), 80u * 25u);
+    EXPECT_TRUE(std::all_of(symbols.begin(), symbols.end(), shows));
+    // The lines are drawn with symbols, not only with blanks; in UTF-8 with more than the few.
+    EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(), [](char32_t c) { return c != U' '; }));
+    if (shows == ShowsAnything) {
+      EXPECT_FALSE(std::all_of(symbols.begin(), symbols.end(), ShowsHalfBlocksAndLines));
+    }
+  }
+}
+
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
-  const std::string text = ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour).Render(RedAndYellow(), kArea);
+  const std::string text =
+      ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
   ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
   const std::size_t introducer = text.find('q');
   ASSERT_NE(introducer, std::string::npos);
@@ -131,7 +184,8 @@ TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
 }
 
 TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
-  const std::string text = ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour).Render(RedAndYellow(), kArea);
+  const std::string text =
+      ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
   ASSERT_EQ(text.substr(0, 3), "\x1b_G");
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;

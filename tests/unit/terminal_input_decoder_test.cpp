@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ const std::vector<Case>& Cases() {
       {"\033[<1;5;5M\033[<1;5;5m\033[<128;5;5M", {}},         // middle and extra buttons
       {"\033[<0;1;1;1M\033[<;;M\033[<0;1M\033[<0;:;1M", {}},  // malformed reports
       {"\033[<0;99999999999999999999;1M", {"press left 632,0"}},
+      {"\033[<0;0;0M\033[<00;041;012m", {"press left 0,0", "release left 320,88"}},  // cell 0, leading zeros
       // X10 reports, for terminals without SGR: the release does not say which button.
       {X10(0, 41, 12) + X10(3, 41, 12), {"press left 320,88", "release left 320,88"}},
       {X10(2, 1, 1) + X10(3, 2, 1), {"press right 0,0", "release right 8,0"}},
@@ -90,6 +92,8 @@ const std::vector<Case>& Cases() {
       {std::string("1\0\t\x01" "2", 5), {"char 49", "char 50"}},  // NUL and other controls
       // Broken input is dropped and what follows survives.
       {"\xC0\xAF\xE0\x80\xAF\xED\xA0\x80\xF8\x80\xFF", {}},  // overlong forms, a surrogate, no character
+      {"\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80" "3", {"char 51"}},  // the old 5- and 6-byte forms
+      {"\xF4\x90\x80\x80" "4", {"char 52"}},  // beyond U+10FFFF
       {"\xD0" "1", {"char 49"}},                            // a character cut short
       {"\x80\xBF" "2", {"char 50"}},                        // continuation bytes alone
       {"\033[12\033[A", {"up"}},                            // a sequence cut by the next one
@@ -126,6 +130,20 @@ TEST(TerminalInputDecoder, SequencesSplitAcrossReadsComeTogether) {
   }
 }
 
+// A terminal in KOI8-R sends Ж as F6h and ж as D6h, one byte each; a byte that is no character of
+// code page 866 is dropped, and escape sequences are read as in UTF-8.
+TEST(TerminalInputDecoder, TextInASingleByteCharsetTakesOneByteACharacter) {
+  std::array<std::uint8_t, 128> koi8r{};
+  koi8r[0xF6 - 0x80] = 0x86;
+  koi8r[0xD6 - 0x80] = 0xA6;
+  TerminalInputDecoder decoder;
+  decoder.UseSingleByteCharset(koi8r);
+  EXPECT_EQ(Describe(decoder.Feed("1\xF6\xD6\xBF" "2\033[<0;1;1M\xF6\033[A")),
+            (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134",
+                                      "up"}));
+  EXPECT_FALSE(decoder.Pending());
+}
+
 TEST(TerminalInputDecoder, MouseCellsCountFromTheCentredScreen) {
   TerminalInputDecoder decoder;
   decoder.SetScreenOrigin(10, 2);  // an 80 × 25 screen centred in 100 × 30
@@ -156,19 +174,22 @@ TEST(TerminalInputDecoder, CtrlLAsksForARedrawOnce) {
   EXPECT_FALSE(decoder.TakeRedrawRequest());
 }
 
-// Whatever garbage came before, the decoder never yields a position off the screen, and an
-// escape sequence after it is still understood: ESC always starts afresh.
+// Whatever garbage came before, in UTF-8 or a single-byte charset, the decoder never yields a
+// position off the screen, and an escape sequence after it is still understood: ESC always starts afresh.
 TEST(TerminalInputDecoder, GarbageNeverHarmsWhatFollows) {
   std::mt19937 random(866);
   std::uniform_int_distribution<int> byte(0, 255), length(0, 40);
   const std::string alphabet = "\033[<;0123456789MmAOB\r\n\x7f\xd0\x96\xe2\x96\x91 ";
   std::uniform_int_distribution<std::size_t> fromAlphabet(0, alphabet.size() - 1);
+  std::array<std::uint8_t, 128> everyHighByteALetter;
+  everyHighByteALetter.fill(0x80);  // А: a terminal in a single-byte charset
   for (int round = 0; round < 20000; ++round) {
     std::string garbage;
     for (int i = length(random); i > 0; --i) {
       garbage += static_cast<char>(round % 2 ? byte(random) : alphabet[fromAlphabet(random)]);
     }
     TerminalInputDecoder decoder;
+    if (round % 3 == 0) decoder.UseSingleByteCharset(everyHighByteALetter);
     for (const InputEvent& event : decoder.Feed(garbage)) {
       ASSERT_GE(event.x, 0);
       ASSERT_LT(event.x, platform::kDriverWidth);

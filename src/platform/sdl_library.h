@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// SDL 2's functions that the sound card and the window call, named as in SDL without its prefix. SDL
+// is loaded when a tone or the window first needs it rather than at the program's start: the library
+// and the dozens it brings in (X11, Wayland, PulseAudio, codecs) took more than half of the start-up
+// time and of the memory of a program in a terminal, which mostly never plays a tone.
+struct SdlLibrary {
+  // The sound card and the window
+  decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_GetError) GetError;
+  decltype(&SDL_InitSubSystem) InitSubSystem;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem;
+  // The sound card
+  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_LockAudioDevice) LockAudioDevice;
+  decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  // The window
+  decltype(&SDL_GetDisplayUsableBounds) GetDisplayUsableBounds;
+  decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
+  decltype(&SDL_CreateWindow) CreateWindow;
+  decltype(&SDL_CreateRenderer) CreateRenderer;
+  decltype(&SDL_CreateTexture) CreateTexture;
+  decltype(&SDL_DestroyRenderer) DestroyRenderer;
+  decltype(&SDL_DestroyWindow) DestroyWindow;
+  decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize;
+  decltype(&SDL_ShowCursor) ShowCursor;
+  decltype(&SDL_StartTextInput) StartTextInput;
+  decltype(&SDL_DestroyTexture) DestroyTexture;
+  decltype(&SDL_GetMouseState) GetMouseState;
+  decltype(&SDL_GetMouseFocus) GetMouseFocus;
+  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize;
+  decltype(&SDL_GetWindowSize) GetWindowSize;
+  decltype(&SDL_UpdateTexture) UpdateTexture;
+  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor;
+  decltype(&SDL_RenderClear) RenderClear;
+  decltype(&SDL_RenderCopy) RenderCopy;
+  decltype(&SDL_RenderPresent) RenderPresent;
+  decltype(&SDL_WaitEvent) WaitEvent;
+  decltype(&SDL_PollEvent) PollEvent;
+  decltype(&SDL_GetWindowFlags) GetWindowFlags;
+  decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;
+};
+
+// SDL's functions; nothing where SDL 2 is not installed, with why in `missing`.
+std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing);
+
+}  // namespace platform

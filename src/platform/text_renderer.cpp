@@ -1,0 +1,53 @@
+#include "platform/text_renderer.h"
+
+#include "platform/console_font.h"
+#include "platform/mouse_pointer.h"
+
+namespace platform {
+namespace {
+
+// The attribute's high nibble is the background; its top bit would make the character blink on a PC, which
+// nothing in the program asks for, so only the three colour bits are drawn.
+std::uint8_t Background(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
+std::uint8_t Foreground(std::uint8_t attribute) { return attribute & 0x0F; }
+
+void DrawCell(IndexedImage& image, int column, int row, std::uint8_t character, std::uint8_t attribute) {
+  const auto& glyph = kTextFont[character];
+  const int left = (column - 1) * kCellWidth;
+  const int top = (row - 1) * kCellHeight;
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      image.At(left + x, top + y) = GlyphPixel(glyph[y], x) ? Foreground(attribute) : Background(attribute);
+    }
+  }
+}
+
+// The VGA draws its cursor over the glyph in the cell's foreground colour.
+void DrawCursor(IndexedImage& image, int column, int row, std::uint8_t attribute) {
+  const int left = (column - 1) * kCellWidth;
+  const int top = (row - 1) * kCellHeight;
+  for (int y = kCursorFirstLine; y <= kCursorLastLine; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) image.At(left + x, top + y) = Foreground(attribute);
+  }
+}
+
+}  // namespace
+
+void RenderTextScreen(const TextScreen& screen, const PointerState& pointer, IndexedImage& image) {
+  const auto attributeAt = [&](int column, int row) {
+    const std::uint8_t attribute = screen.At(column, row).attribute;
+    const bool underPointer = pointer.visible && pointer.column == column - 1 && pointer.row == row - 1;
+    return underPointer ? PointerAttribute(attribute) : attribute;
+  };
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      DrawCell(image, column, row, screen.At(column, row).character, attributeAt(column, row));
+    }
+  }
+  // After the screen's very last cell has been written the cursor stands beyond it, off the screen.
+  const int column = screen.CursorColumn();
+  const int row = screen.CursorRow();
+  if (screen.CursorShown() && column <= kColumns) DrawCursor(image, column, row, attributeAt(column, row));
+}
+
+}  // namespace platform

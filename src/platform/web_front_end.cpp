@@ -1,0 +1,197 @@
+#include "platform/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "platform/mouse_pointer.h"
+#include "platform/text_renderer.h"
+#include "platform/vga_palette.h"
+
+// The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
+// program until its promise settles.
+
+EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
+  webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+
+EM_JS(void, PageShowText, (const char* utf8), { webPage.showText(UTF8ToString(utf8)); });
+
+// The room the page has for the screen, in CSS pixels.
+EM_JS(void, PageRoom, (int* widthAndHeight), { HEAP32.set(webPage.room(), widthAndHeight >> 2); });
+EM_JS(void, PageScale, (int width, int height), { webPage.scaleTo(width, height); });
+
+// The next queued input: its type (0 when none is queued; 1 pointer move, 2 button pressed, 3 button
+// released, 4 key, 5 the page's room changed), its numbers and, for a key, its name.
+EM_JS(int, PageTakeEvent, (int* numbers, char* keyName, int keyNameSize), {
+  const event = webPage.takeEvent();
+  if (!event) return 0;
+  HEAP32.set([event.x, event.y, event.button, event.codePoint], numbers >> 2);
+  stringToUTF8(event.key, keyName, keyNameSize);
+  return ["move", "press", "release", "key", "resize"].indexOf(event.type) + 1;
+});
+
+EM_ASYNC_JS(void, PageAwaitEvent, (), { await webPage.eventQueued(); });
+
+EM_JS(void, PageStartTone, (int frequency), { webPage.startTone(frequency); });
+EM_JS(void, PageSilence, (), { webPage.silence(); });
+
+EM_JS(void, PageShowEnd, (int exitCode), { webPage.showEnd(exitCode); });
+EM_ASYNC_JS(void, PageAwaitForever, (), { await new Promise(() => {}); });
+
+namespace platform {
+namespace {
+
+enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey, kResize };
+
+std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
+  if (name == "ArrowUp") return InputEvent::Pressed(KeyCode::Up);
+  if (name == "ArrowDown") return InputEvent::Pressed(KeyCode::Down);
+  if (name == "ArrowLeft") return InputEvent::Pressed(KeyCode::Left);
+  if (name == "ArrowRight") return InputEvent::Pressed(KeyCode::Right);
+  if (name == "Enter") return InputEvent::Pressed(KeyCode::Enter);
+  if (name == "Backspace") return InputEvent::Pressed(KeyCode::Backspace);
+  if (const std::optional<std::uint8_t> character = Cp866OfUnicode(static_cast<char32_t>(codePoint))) {
+    return InputEvent::Typed(*character);
+  }
+  return std::nullopt;  // a character the PC's keyboard could not type
+}
+
+// The screen's 25 text rows, each without its trailing blanks, one a line.
+std::string ScreenText(const TextScreen& screen) {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) {
+    std::string line;
+    for (int column = 1; column <= kColumns; ++column) line += static_cast<char>(screen.At(column, row).character);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (row > 1) text += '\n';
+    text += Utf8OfCp866(line);
+  }
+  return text;
+}
+
+}  // namespace
+
+WebFrontEnd::WebFrontEnd() { FitToPage(); }
+
+void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
+  if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
+  const ShownText shown{screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
+                        screen.CursorShown() ? screen.CursorRow() : 0, pointer};
+  if (shown == shownText_) return;
+  shownText_ = shown;
+  RenderTextScreen(screen, pointer, textImage_);
+  ShowImage(textImage_);
+  ShowText(screen);
+}
+
+bool WebFrontEnd::StartGraphics() {
+  graphics_ = true;
+  shownGraphics_.reset();
+  graphicsPointer_.reset();
+  FitToPage();
+  shownCopy_ = "Графический экран";
+  PageShowText(shownCopy_.c_str());
+  return true;
+}
+
+void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
+  const ShownGraphics shown{surface.Revision(), pointer.visible ? graphicsPointer_ : std::nullopt};
+  if (shown == shownGraphics_) return;
+  shownGraphics_ = shown;
+  graphicsImage_.colours.assign(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  if (shown.arrow) DrawGraphicsPointer(graphicsImage_, shown.arrow->x, shown.arrow->y);
+  ShowImage(graphicsImage_);
+}
+
+void WebFrontEnd::CloseGraphics() {
+  graphics_ = false;
+  shownText_.reset();
+  FitToPage();
+}
+
+std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
+  for (;;) {
+    if (std::optional<InputEvent> event = TakePageEvent()) return event;
+    if (!wait) return std::nullopt;
+    PageAwaitEvent();
+  }
+}
+
+std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
+  for (;;) {
+    std::array<int, 4> numbers{};
+    char keyName[32];
+    const int type = PageTakeEvent(numbers.data(), keyName, sizeof keyName);
+    switch (type) {
+      case kNoEvent: return std::nullopt;
+      case kMove:
+      case kPress:
+      case kRelease: return PointerEvent(type, {numbers[0], numbers[1], numbers[2]});
+      case kKey:
+        if (std::optional<InputEvent> key = KeyEvent(keyName, numbers[3])) return key;
+        break;  // dropped; the next one may serve
+      case kResize:
+        FitToPage();
+        break;
+    }
+  }
+}
+
+InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
+  // The page's positions count from the canvas's corner, so the picture starts there.
+  const Viewport canvas{viewport_.scale, 0, 0, viewport_.width, viewport_.height};
+  if (graphics_) graphicsPointer_ = PicturePixelAt(canvas, Mode(), pointer.x, pointer.y);
+  const Point at = DriverPointAt(canvas, Mode(), pointer.x, pointer.y);
+  const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
+  if (type == kPress) return InputEvent::Pressed(button, at.x, at.y);
+  if (type == kRelease) return InputEvent::Released(button, at.x, at.y);
+  return InputEvent::PointerMoved(at.x, at.y);
+}
+
+void WebFrontEnd::End(const TextScreen& last, int exitCode) {
+  if (graphics_) CloseGraphics();
+  Present(last, PointerState{});  // the pointer is not shown again at the end
+  PageSilence();
+  PageShowEnd(exitCode);
+  FitToPage();  // the notice takes its room below the screen
+  PageAwaitForever();
+  std::abort();  // never reached: the page does not resume the program
+}
+
+void WebFrontEnd::FitToPage() {
+  std::array<int, 2> room{};
+  PageRoom(room.data());
+  viewport_ = FitToWindow(Mode(), room[0], room[1]);
+  PageScale(viewport_.width, viewport_.height);
+}
+
+void WebFrontEnd::ShowImage(const IndexedImage& image) {
+  rgba_.resize(image.colours.size() * 4);
+  for (std::size_t i = 0; i < image.colours.size(); ++i) {
+    const Rgb colour = kVgaPalette[image.colours[i] & 0x0F];
+    rgba_[4 * i] = colour.red;
+    rgba_[4 * i + 1] = colour.green;
+    rgba_[4 * i + 2] = colour.blue;
+    rgba_[4 * i + 3] = 0xFF;
+  }
+  PageShowPixels(rgba_.data(), image.width, image.height);
+}
+
+void WebFrontEnd::ShowText(const TextScreen& screen) {
+  std::string text = ScreenText(screen);
+  if (text == shownCopy_) return;
+  shownCopy_ = std::move(text);
+  PageShowText(shownCopy_.c_str());
+}
+
+std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
+void WebFrontEnd::PageClock::SleepMilliseconds(int milliseconds) { emscripten_sleep(milliseconds); }
+
+void WebFrontEnd::PageTones::Start(int frequency) { PageStartTone(frequency); }
+void WebFrontEnd::PageTones::Silence() { PageSilence(); }
+
+}  // namespace platform

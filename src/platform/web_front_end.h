@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/indexed_image.h"
+#include "platform/window_scaling.h"
+
+namespace platform {
+
+// The PC in a web page, built with emscripten: the screen on the page's canvas, the pointer and the
+// keyboard from the page, the tones through WebAudio, and a text copy of the screen for screen
+// readers. The page's side lives in web/page.js. Waiting for input and the clock's waits suspend the
+// program through Asyncify, so the page stays responsive and nothing runs while the program waits.
+class WebFrontEnd final : public FrontEnd {
+ public:
+  WebFrontEnd();
+
+  void Present(const TextScreen& screen, const PointerState& pointer) override;
+  std::optional<InputEvent> NextEvent(bool wait) override;
+
+  bool StartGraphics() override;
+  void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
+  void CloseGraphics() override;
+
+  Clock& GetClock() override { return clock_; }
+  ToneDevice& Tones() override { return tones_; }
+  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+
+ private:
+  class PageClock final : public Clock {
+   public:
+    std::int64_t NowMilliseconds() override;
+    void SleepMilliseconds(int milliseconds) override;
+  };
+
+  class PageTones final : public ToneDevice {
+   public:
+    void Start(int frequency) override;
+    void Silence() override;
+  };
+
+  // What the canvas shows, so that an unchanged screen is not sent to the page again.
+  struct ShownText {
+    std::uint64_t revision;
+    int cursorColumn, cursorRow;  // only while the cursor is shown
+    PointerState pointer;
+    bool operator==(const ShownText&) const = default;
+  };
+  struct ShownGraphics {
+    std::uint64_t revision;
+    std::optional<Point> arrow;
+    bool operator==(const ShownGraphics&) const = default;
+  };
+
+  // A pointer position from the page: CSS pixels from the canvas's top left corner, and the DOM's
+  // button number (0 left, 2 right).
+  struct PagePointer {
+    int x, y, button;
+  };
+
+  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
+  void FitToPage();
+  void ShowImage(const IndexedImage& image);
+  void ShowText(const TextScreen& screen);
+  std::optional<InputEvent> TakePageEvent();
+  InputEvent PointerEvent(int type, const PagePointer& pointer);
+
+  bool graphics_ = false;
+  Viewport viewport_{};
+  std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
+  std::optional<ShownText> shownText_;
+  std::optional<ShownGraphics> shownGraphics_;
+  std::string shownCopy_;  // the screen readers' copy of the screen
+  IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
+  IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
+  std::vector<std::uint8_t> rgba_;
+  PageClock clock_;
+  PageTones tones_;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/indexed_image.h"
+#include "platform/window_scaling.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+struct SdlLibrary;
+
+// The PC in a window of its own (SDL2): the VGA's text mode and its 640 × 480 graphics mode, each fitted
+// into the window at a whole scale, the mouse driver's pointer drawn as the PC draws it (the system's own
+// pointer hidden over the window), the window's pixels turned back into the driver's coordinates.
+class WindowFrontEnd final : public FrontEnd {
+ public:
+  // Opens the window titled "ЧИСЛЕННЫЕ МЕТОДЫ"; without a display to open it on, nothing, with the
+  // reason in error.
+  static std::unique_ptr<WindowFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
+  ~WindowFrontEnd() override;
+
+  void Present(const TextScreen& screen, const PointerState& pointer) override;
+  std::optional<InputEvent> NextEvent(bool wait) override;
+  bool StartGraphics() override;
+  void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
+  void CloseGraphics() override;
+  Clock& GetClock() override { return clock_; }
+  ToneDevice& Tones() override { return tones_; }
+  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+
+ private:
+  // What the window shows, to tell whether a new call changes it.
+  struct ShownText {
+    std::uint64_t revision;
+    bool cursorShown;
+    int cursorColumn, cursorRow;
+    PointerState pointer;
+    bool operator==(const ShownText&) const = default;
+  };
+  struct ShownGraphics {
+    std::uint64_t revision;
+    std::optional<Point> pointerAt;
+    bool operator==(const ShownGraphics&) const = default;
+  };
+
+  WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window,
+                 SDL_Renderer* renderer, SDL_Texture* texture);
+  void Close();
+
+  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
+  Viewport CurrentViewport() const;
+  Point DriverPointOfWindow(int windowX, int windowY) const;
+  void Show(const IndexedImage& image);
+  void Redraw();
+  void Take(const SDL_Event& event);
+  void TakeKey(const SDL_Event& event);
+  void ToggleFullScreen();
+  void EnterMode(bool graphics);
+
+  std::unique_ptr<const SdlLibrary> sdl_;
+  Clock& clock_;
+  ToneDevice& tones_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;  // the picture of the current mode, at its top left
+  std::vector<std::uint32_t> rgb_;
+  IndexedImage textImage_;
+  IndexedImage graphicsImage_;
+  bool graphics_ = false;
+  std::optional<ShownText> shownText_;
+  std::optional<ShownGraphics> shownGraphics_;
+  std::optional<Point> reportedPointer_;  // in the current mode's driver coordinates
+  std::deque<InputEvent> pending_;
+};
+
+}  // namespace platform

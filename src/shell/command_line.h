@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the program's command line asks for, and where the program shows itself.
+
+enum class FrontEndChoice { Terminal, Window };
+
+struct CommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+  Action action = Action::Run;
+  std::optional<FrontEndChoice> frontEnd;  // with Run: --terminal or --window, if given
+  std::string refusal;  // with Refuse: the one-line message for standard error
+};
+
+// The arguments after the program's name: at most one of --terminal, --window, --help and --version.
+CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
+
+// Without a choice on the command line the program keeps to the terminal it was started in; started
+// with none (from the desktop), it opens a window when there is a display, and otherwise tries the
+// terminal, which says why it cannot run.
+FrontEndChoice ChooseFrontEnd(const CommandLine& commandLine, bool startedInTerminal, bool displayPresent);
+
+// Standard input and output are a terminal.
+bool StartedInTerminal();
+// An X or Wayland display is named in the environment.
+bool DisplayPresent();
+
+std::string HelpText();
+std::string VersionText();
+
+inline constexpr int kUsageExitCode = 2;

@@ -1,0 +1,289 @@
+// The built program in its window, on the X server that the test runs on: what a user sees at known cells
+// and pixels after moving the pointer, clicking and typing, at several scales; and how the program ends.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "platform/console_font.h"
+#include "platform/cp866.h"
+#include "x_session.h"
+
+namespace {
+
+using e2e::Screenshot;
+
+constexpr std::uint32_t kBlack = 0x000000, kGreen = 0x00AA00, kCyan = 0x00AAAA, kRed = 0xAA0000,
+                        kMagenta = 0xAA00AA, kLightGrey = 0xAAAAAA, kYellow = 0xFFFF55, kWhite = 0xFFFFFF;
+
+constexpr char kTitle[] = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";
+constexpr char kShadedLine[] = "░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒░░░";
+constexpr char kItem1[] = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";
+constexpr char kItem2[] = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
+constexpr char kItem3[] = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░";
+constexpr char kExitItem[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr char kReturnButton[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+
+// Where the picture of the text screen stands in the window, as a user measures it.
+struct Layout {
+  int scale, left, top;
+};
+
+// The window pixel in the middle of the cell with this 0-based MouseCol and MouseRow.
+struct WindowPixel {
+  int x, y;
+};
+WindowPixel MiddleOfCell(const Layout& layout, int mouseCol, int mouseRow) {
+  return {layout.left + (mouseCol * 8 + 4) * layout.scale, layout.top + (mouseRow * 16 + 8) * layout.scale};
+}
+
+// The cell (1-based column and row) shows the font's glyph of the character in these colours, every one of
+// its pixels a scale × scale square.
+testing::AssertionResult CellShows(const Screenshot& shot, const Layout& layout, int column, int row,
+                                   std::uint8_t character, std::uint32_t foreground, std::uint32_t background) {
+  const auto& glyph = platform::kTextFont[character];
+  for (int y = 0; y < 16 * layout.scale; ++y) {
+    for (int x = 0; x < 8 * layout.scale; ++x) {
+      const std::uint32_t expected =
+          platform::GlyphPixel(glyph[y / layout.scale], x / layout.scale) ? foreground : background;
+      const int windowX = layout.left + ((column - 1) * 8) * layout.scale + x;
+      const int windowY = layout.top + ((row - 1) * 16) * layout.scale + y;
+      if (shot.At(windowX, windowY) != expected) {
+        return testing::AssertionFailure() << std::hex << "cell " << std::dec << column << ", " << row
+                                           << " at window pixel " << windowX << ", " << windowY << ": "
+                                           << std::hex << shot.At(windowX, windowY) << " where " << expected;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The line of the title screen stands at (15, row) in the colour on black, but for the cell under the
+// pointer, if any.
+testing::AssertionResult LineShows(const Screenshot& shot, const Layout& layout, int row, const char* utf8,
+                                   std::uint32_t colour, int pointerColumn = 0) {
+  const std::string text = platform::Cp866OfUtf8(utf8);
+  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+    if (15 + i == pointerColumn) continue;
+    const testing::AssertionResult shown =
+        CellShows(shot, layout, 15 + i, row, static_cast<std::uint8_t>(text[i]), colour, kBlack);
+    if (!shown) return shown;
+  }
+  return testing::AssertionSuccess();
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  // Starts a program and waits for its window.
+  void Start(const std::string& path, const std::vector<std::string>& arguments) {
+    x_.ParkPointer();  // off the window, which opens in the middle of the screen
+    program_ = std::make_unique<e2e::Program>(path, arguments);
+    const std::optional<Window> window = x_.WindowOf(program_->Pid());
+    ASSERT_TRUE(window) << "no window came up";
+    window_ = *window;
+  }
+  void StartProgram() { Start(NUMERICAL_METHODS, {"--window"}); }
+
+  // Waits until a screenshot passes the check; fails with the last screenshot's reason.
+  testing::AssertionResult Eventually(const std::function<testing::AssertionResult(const Screenshot&)>& check) {
+    const auto deadline = std::chrono::steady_clock::now() + e2e::kPatience;
+    for (;;) {
+      const Screenshot shot = x_.Capture(window_);
+      const testing::AssertionResult result =
+          shot.pixels.empty() ? testing::AssertionFailure() << "the window cannot be read" : check(shot);
+      if (result || std::chrono::steady_clock::now() > deadline) return result;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  void PointAt(const WindowPixel& pixel) { x_.MovePointer(window_, pixel.x, pixel.y); }
+
+  e2e::XSession x_;
+  std::unique_ptr<e2e::Program> program_;
+  Window window_ = 0;
+};
+
+// The menu's item rows 12 to 14 and the exit item's row 18 are hit at MouseRow 11 to 13 and 17.
+constexpr int kItem2MouseRow = 12;
+constexpr int kExitMouseRow = 17;
+
+TEST_F(WindowTest, TitleScreenShowsTheConsoleFontInVgaColoursAndTheHoveredItemInYellow) {
+  StartProgram();
+  EXPECT_EQ(x_.TitleOf(window_), "ЧИСЛЕННЫЕ МЕТОДЫ");
+  int width, height;
+  x_.SizeOf(window_, width, height);
+  ASSERT_EQ(width, 1280);  // twice the PC's 640 × 480 where the desktop has room
+  ASSERT_EQ(height, 960);
+  const Layout layout{2, 0, 80};  // the 640 × 400 text picture letterboxed
+
+  PointAt(MiddleOfCell(layout, 5, 5));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) {
+    // The pointer on a blank: attribute 07h AND 77h XOR 77h is grey on black, a solid grey block.
+    return CellShows(shot, layout, 6, 6, ' ', kBlack, kLightGrey);
+  }));
+  const Screenshot shot = x_.Capture(window_);
+  EXPECT_TRUE(LineShows(shot, layout, 9, kTitle, kCyan));  // the title's shading and its letters
+  EXPECT_TRUE(CellShows(shot, layout, 32, 9, platform::Cp866OfUtf8("Ч")[0], kCyan, kBlack));
+  EXPECT_TRUE(LineShows(shot, layout, 11, kShadedLine, kGreen));
+  EXPECT_TRUE(LineShows(shot, layout, 13, kItem2, kGreen));
+  EXPECT_TRUE(LineShows(shot, layout, 18, kExitItem, kRed));
+  EXPECT_EQ(shot.At(640, 79), kBlack) << "the bar above the picture";
+  EXPECT_EQ(shot.At(640, 880), kBlack) << "the bar below the picture";
+
+  PointAt(MiddleOfCell(layout, 30, kItem2MouseRow));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kYellow); }))
+      << "the hovered item stands in for the pointer, which is hidden";
+  EXPECT_TRUE(LineShows(x_.Capture(window_), layout, 12, kItem1, kGreen));
+
+  // The pointer on a shaded character keeps it and inverts its colours: green 02h becomes 75h.
+  PointAt(MiddleOfCell(layout, 20, 10));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) {
+    return CellShows(shot, layout, 21, 11, platform::Cp866OfUtf8("▒")[0], kMagenta, kLightGrey);
+  }));
+  EXPECT_TRUE(LineShows(x_.Capture(window_), layout, 11, kShadedLine, kGreen, 21));
+}
+
+TEST_F(WindowTest, HitTestsHoldAtEveryScaleAndLetterbox) {
+  StartProgram();
+  // Once the title screen shows, the window has taken its own size and leaves the size to the desktop.
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
+  struct Case {
+    int width, height;
+    Layout layout;
+  };
+  const Case cases[] = {
+      {640, 480, {1, 0, 40}},
+      {2000, 1500, {3, 40, 150}},
+      {1400, 800, {2, 60, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    ASSERT_TRUE(x_.Resize(window_, c.width, c.height));
+    const Layout& layout = c.layout;
+    const int itemY = MiddleOfCell(layout, 30, kItem2MouseRow).y;
+    const int firstOfColumn20 = layout.left + 20 * 8 * layout.scale;
+
+    PointAt({firstOfColumn20 - 1, itemY});  // MouseCol 19: beside the items, where the pointer stands
+    EXPECT_TRUE(
+        Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kGreen, 20); }));
+    PointAt({firstOfColumn20, itemY});  // MouseCol 20: on item 2
+    EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kYellow); }));
+
+    const int firstOfRow12 = layout.top + 12 * 16 * layout.scale;
+    PointAt({firstOfColumn20, firstOfRow12 - 1});  // MouseRow 11: item 1
+    EXPECT_TRUE(Eventually([&](const Screenshot& shot) {
+      const testing::AssertionResult item1 = LineShows(shot, layout, 12, kItem1, kYellow);
+      return item1 ? LineShows(shot, layout, 13, kItem2, kGreen) : item1;
+    }));
+    const Screenshot shot = x_.Capture(window_);
+    EXPECT_TRUE(LineShows(shot, layout, 9, kTitle, kCyan));
+    EXPECT_EQ(shot.At(0, 0), kBlack) << "the bars around the picture";
+    EXPECT_EQ(shot.At(c.width - 1, c.height - 1), kBlack);
+  }
+}
+
+TEST_F(WindowTest, ExitItemEndsTheProgramWithCodeZero) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  PointAt(MiddleOfCell(layout, 30, kExitMouseRow));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 18, kExitItem, kYellow); }));
+  x_.Click();
+  EXPECT_EQ(program_->ExitCode(), 0);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnceWithCodeZero) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 9, kTitle, kCyan); }));
+  x_.AskToClose(window_);
+  EXPECT_EQ(program_->ExitCode(std::chrono::seconds(2)), 0);
+}
+
+TEST_F(WindowTest, KeysMoveThePointerByCellsAndClick) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  PointAt(MiddleOfCell(layout, 30, 10));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 11, kShadedLine, kGreen, 31); }));
+  x_.TapKey("Down");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 12, kItem1, kYellow); }));
+  x_.TapKey("Down");
+  x_.TapKey("Down");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 14, kItem3, kYellow); }));
+
+  x_.TapKey("Return");  // the Runge–Kutta method's screen with its return button on row 23
+  EXPECT_TRUE(
+      Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 23, kReturnButton, kRed); }));
+  for (int row = 13; row < 22; ++row) x_.TapKey("Down");
+  EXPECT_TRUE(
+      Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 23, kReturnButton, kYellow); }));
+  x_.TapKey("space");  // typed text: a blank clicks too
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 9, kTitle, kCyan); }));
+}
+
+TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow) {
+  Start(GRAPHICS_PROBE, {});
+  // The 640 × 480 picture fills the 1280 × 960 window at scale 2.
+  const auto pictureAt = [](const Screenshot& shot, int x, int y) { return shot.At(2 * x + 1, 2 * y + 1); };
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    for (int band = 0; band < 16; ++band) {
+      static constexpr std::uint32_t kPalette[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+      if (pictureAt(shot, band * 40 + 20, 100) != kPalette[band]) {
+        return testing::AssertionFailure() << "band " << band << " is " << std::hex << pictureAt(shot, band * 40 + 20, 100);
+      }
+    }
+    for (int x = 0; x < 40; ++x) {
+      for (int corner = 0; corner < 4; ++corner) {
+        if (shot.At(2 * x + corner % 2, 480 + corner / 2) != (x % 2 ? kBlack : kWhite)) {
+          return testing::AssertionFailure() << "pixel " << x << " of the line of single pixels";
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  }));
+
+  PointAt({2 * 100 + 1, 2 * 50 + 1});
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    const bool arrow = pictureAt(shot, 100, 50) == kBlack && pictureAt(shot, 101, 51) == kWhite &&
+                       pictureAt(shot, 102, 51) == kBlack && pictureAt(shot, 105, 59) == kWhite &&
+                       pictureAt(shot, 103, 51) == kGreen && pictureAt(shot, 99, 50) == kGreen;
+    return arrow ? testing::AssertionSuccess() : testing::AssertionFailure() << "no arrow with its tip at 100, 50";
+  }));
+
+  PointAt({2 * 321 + 1, 2 * 457 + 1});
+  x_.Click();
+  EXPECT_EQ(program_->ExitCode(), 0);
+  EXPECT_EQ(program_->Output(), "clicked at 321 457\n") << "the driver counts in the picture's pixels";
+}
+
+// Full screen is the window manager's to grant; this suite runs with one.
+class FullScreenTest : public WindowTest {};
+
+TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
+  ASSERT_TRUE(x_.WaitForWindowManager());
+  StartProgram();
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
+  PointAt({100, 100});
+  x_.TapKey("Return", "Alt_L");
+  // The 2048 × 1536 screen holds the text picture three times: 1920 × 1200 from (64, 168).
+  const Layout fullScreen{3, 64, 168};
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 9, kTitle, kCyan); }));
+  int width, height;
+  x_.SizeOf(window_, width, height);
+  EXPECT_EQ(width, 2048);
+  EXPECT_EQ(height, 1536);
+  PointAt(MiddleOfCell(fullScreen, 30, kItem2MouseRow));
+  EXPECT_TRUE(
+      Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
+
+  x_.TapKey("Return", "Alt_L");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    if (shot.width != 1280 || shot.height != 960) return testing::AssertionFailure() << "still full screen";
+    return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan);
+  }));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the window tests need of the X server they run on: a program's window found by its process, its
+// pixels, and the pointer and keyboard driven as a user would.
+namespace e2e {
+
+inline constexpr std::chrono::seconds kPatience{10};
+
+// A program started with its standard output on a pipe; killed when the test is done with it.
+class Program {
+ public:
+  Program(const std::string& path, const std::vector<std::string>& arguments);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  // The exit code once the program has ended; nothing if it still runs after the patience.
+  std::optional<int> ExitCode(std::chrono::milliseconds patience = kPatience);
+  std::string Output();
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  std::optional<int> exitCode_;
+};
+
+// The window's pixels as 0xRRGGBB; a pixel beyond them, or of a window that could not be read, is no
+// colour at all.
+struct Screenshot {
+  static constexpr std::uint32_t kNoPixel = 0xFF000000;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : kNoPixel;
+  }
+};
+
+class XSession {
+ public:
+  XSession();  // on the display that DISPLAY names
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // The viewable top-level window of the process, waited for.
+  std::optional<Window> WindowOf(pid_t pid);
+  // Waits until a window manager has made itself known on the screen.
+  bool WaitForWindowManager();
+  std::string TitleOf(Window window);
+  void SizeOf(Window window, int& width, int& height);
+  // Moves the window to the screen's corner at this size, and waits until the server has done it.
+  bool Resize(Window window, int width, int height);
+  Screenshot Capture(Window window);  // empty while the window cannot be read
+
+  void MovePointer(Window window, int x, int y);
+  void ParkPointer();  // at the screen's top left corner
+  void Click();
+  void TapKey(const char* keyName, const char* modifierName = nullptr);
+  // What a window manager sends when the user closes the window.
+  void AskToClose(Window window);
+
+ private:
+  std::optional<Window> WindowAmong(Window parent, pid_t pid);
+
+  Display* display_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,301 @@
+// The program in its web page, driven in Debian's headless chromium: what the user reads (the page's
+// text copy of the screen), what the canvas shows, what the speaker plays, and the way out. The
+// page's clock is the test's: the tones' waits pass when the test lets the time run.
+//   node tests/web/page_test.mjs <site folder>
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { chromium } from "playwright-core";
+
+const site = process.argv[2];
+const clickTones = 1500;  // three tones of 500 ms
+const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
+const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
+
+// PC colours as the canvas shows them.
+const green = "00aa00";
+const red = "aa0000";
+const yellow = "ffff55";
+const lightGrey = "aaaaaa";
+const lightMagenta = "ff55ff";
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  assert.ok(site, "usage: node page_test.mjs <site folder>");
+  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
+                 { stdio: ["ignore", "pipe", "ignore"] });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on("data", (data) => {
+      const port = /port (\d+)/.exec(data)?.[1];
+      if (port) resolve(`http://127.0.0.1:${port}/`);
+    });
+    server.on("exit", () => reject(new Error("the web server did not start")));
+  });
+  browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// The program freshly started in a page twice the PC's size, with the tones it plays recorded.
+async function openProgram() {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  page.setDefaultTimeout(10000);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.addInitScript(() => {
+    window.tonesPlayed = [];
+    const createOscillator = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const oscillator = createOscillator.call(this);
+      const setValueAtTime = oscillator.frequency.setValueAtTime;
+      oscillator.frequency.setValueAtTime = function (frequency, time) {
+        window.tonesPlayed.push(frequency);
+        return setValueAtTime.call(this, frequency, time);
+      };
+      return oscillator;
+    };
+  });
+  await page.clock.install();
+  await page.goto(address);
+  await waitForRow(page, 9, programTitle);
+  return page;
+}
+
+// The page ran without a script error.
+async function closeCleanly(page) {
+  assert.deepEqual(page.errors, []);
+  await page.close();
+}
+
+// The screen's text rows as screen readers get them, 1-based like the console's rows.
+async function screenRows(page) {
+  const rows = await page.$$eval("#screen-text > div", (divs) => divs.map((div) => div.textContent));
+  return [undefined, ...rows];
+}
+
+async function waitForRow(page, row, text) {
+  await page.waitForFunction(([row, text]) => {
+    return document.querySelectorAll("#screen-text > div")[row - 1]?.textContent.trim() === text;
+  }, [row, text]);
+}
+
+// The middle of a 0-based text cell, in page coordinates.
+async function cellCentre(page, column, row) {
+  const box = await page.locator("#screen").boundingBox();
+  return { x: box.x + (column * 8 + 4) * box.width / 640, y: box.y + (row * 16 + 8) * box.height / 400 };
+}
+
+async function moveTo(page, column, row) {
+  const { x, y } = await cellCentre(page, column, row);
+  await page.mouse.move(x, y);
+}
+
+async function click(page, column, row) {
+  await moveTo(page, column, row);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
+// How many canvas pixels of each colour the 0-based cells columns × rows hold, counted in the page.
+function countColours([[firstColumn, lastColumn], [firstRow, lastRow]]) {
+  const x = firstColumn * 8, y = firstRow * 16;
+  const width = (lastColumn - firstColumn + 1) * 8, height = (lastRow - firstRow + 1) * 16;
+  const { data } = document.getElementById("screen").getContext("2d").getImageData(x, y, width, height);
+  const counts = {};
+  for (let i = 0; i < data.length; i += 4) {
+    const colour = [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, "0")).join("");
+    counts[colour] = (counts[colour] ?? 0) + 1;
+  }
+  return counts;
+}
+
+async function coloursIn(page, cells) {
+  return page.evaluate(`(${countColours})(${JSON.stringify(cells)})`);
+}
+
+// Waits until the cells show some of the colour: the program draws once the page has passed it the input.
+async function waitForColour(page, cells, colour) {
+  await page.waitForFunction(`((${countColours})(${JSON.stringify(cells)})["${colour}"] ?? 0) > 0`);
+}
+
+// The text of a menu line: columns 15 to 65, 0-based 14 to 64.
+const menuLine = (row) => [[14, 64], [row, row]];
+const cell = (column, row) => [[column, column], [row, row]];
+
+test("the title screen reads as text, with its menu in green and the exit in red", async () => {
+  const page = await openProgram();
+  const rows = await screenRows(page);
+  assert.equal(rows.length, 26);
+  assert.equal(rows[3].trim(), "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░");
+  assert.equal(rows[12], " ".repeat(14) + firstItem);
+  assert.equal(rows[14].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+  assert.equal(rows[18].trim(), "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│");
+  assert.equal(rows[1], "");
+
+  await moveTo(page, 5, 5);  // off the menu: every item idle
+  await waitForColour(page, cell(5, 5), lightGrey);
+  assert.ok((await coloursIn(page, menuLine(11)))[green] > 0);
+  assert.equal((await coloursIn(page, menuLine(12)))[yellow], undefined);
+  assert.ok((await coloursIn(page, menuLine(17)))[red] > 0);
+
+  // With nothing to do the program waits for input instead of polling for it.
+  await page.evaluate(() => {
+    window.inputLooks = 0;
+    const takeEvent = webPage.takeEvent;
+    webPage.takeEvent = () => {
+      ++window.inputLooks;
+      return takeEvent();
+    };
+  });
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.inputLooks), 0);
+  await closeCleanly(page);
+});
+
+test("the pointer shows as its cell in inverted colours, and over an item turns the item yellow", async () => {
+  const page = await openProgram();
+  await moveTo(page, 5, 5);
+  await waitForColour(page, cell(5, 5), lightGrey);
+  assert.deepEqual(await coloursIn(page, cell(5, 5)), { [lightGrey]: 128 });
+  assert.deepEqual(await coloursIn(page, [[4, 6], [4, 4]]), { "000000": 384 });
+  assert.deepEqual(await coloursIn(page, [[4, 4], [5, 6]]), { "000000": 256 });
+
+  for (const row of [11, 12, 13, 17]) {
+    await moveTo(page, 40, row);
+    await waitForColour(page, menuLine(row), yellow);
+    const hovered = await coloursIn(page, menuLine(row));
+    assert.equal(hovered[green] ?? hovered[red], undefined, `row ${row} has no idle colour left`);
+    for (const other of [11, 12, 13, 17].filter((other) => other !== row)) {
+      assert.equal((await coloursIn(page, menuLine(other)))[yellow], undefined, `row ${other} idle`);
+    }
+  }
+  await closeCleanly(page);
+});
+
+test("a click on a method item plays its tones, then the Runge–Kutta table comes in red; its button leads back", async () => {
+  const page = await openProgram();
+  await click(page, 40, 13);
+  await waitForColour(page, menuLine(13), yellow);
+  await page.clock.runFor(clickTones - 100);
+  assert.equal((await screenRows(page))[9].trim(), programTitle);
+  await page.clock.runFor(100);
+  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350]);
+
+  const rows = await screenRows(page);
+  assert.equal(rows[8].trim(), "Вычисление корней дифф. уравнения методом Рунге - Кутта");
+  assert.equal(rows[12], "                 1.00250313         1.00250313      0.1     0.0000000000");
+  assert.equal(rows[21], "                 1.28402541         1.28402542      1.0     0.0000000080");
+  // The pointer, back after its hover over the item, is moved off the table.
+  await moveTo(page, 5, 5);
+  await waitForColour(page, cell(5, 5), lightGrey);
+  const table = await coloursIn(page, [[17, 72], [11, 20]]);
+  assert.deepEqual(Object.keys(table).sort(), ["000000", red]);
+
+  await moveTo(page, 40, 22);
+  await waitForColour(page, menuLine(22), yellow);
+  await click(page, 40, 22);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 12, firstItem);
+  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350, 350, 300, 50]);
+  await closeCleanly(page);
+});
+
+test("a Gauss system typed at the keyboard, with a mistake taken back, gives its roots and residuals", async () => {
+  const page = await openProgram();
+  await click(page, 40, 11);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
+  // 2·x1 + x2 = 3, x1 + 3·x2 + x3 = 5, x2 + 4·x3 + x4 = 6, x3 + 5·x4 = 6: every root is 1.
+  await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("6");
+  await page.keyboard.press("Enter");
+  await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  const rows = await screenRows(page);
+  assert.equal(rows[9].trim(), "░░░░░▓▓▓▓▓ РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ ▓▓▓▓▓░░░░░");
+  assert.equal(rows[12], "   │2.00  │1.00  │0.00  │0.00  │3.00  ││1.00  │0.50  │0.00  │0.00  │1.50  │");
+  assert.equal(rows[18], "   │0.00  │0.00  │1.00  │5.00  │6.00  ││0.00  │0.00  │0.00  │4.72  │4.72  │");
+  assert.equal(rows[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
+  await closeCleanly(page);
+});
+
+// The colour of one canvas pixel.
+async function pixelAt(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const [red, green, blue] = document.getElementById("screen").getContext("2d").getImageData(x, y, 1, 1).data;
+    return [red, green, blue].map((c) => c.toString(16).padStart(2, "0")).join("");
+  }, [x, y]);
+}
+
+test("Newton's table, and its graphics screen with the two step lines on 640 × 480 pixels", async () => {
+  const page = await openProgram();
+  await click(page, 40, 12);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
+  const rows = await screenRows(page);
+  assert.match(rows[13], /│ ЧИСЛО ПРИБЛИЖЕНИЙ │ {4}3 +│/);
+  assert.match(rows[15], /│ КОРЕНЬ УРАВНЕНИЯ {2}│ {4}0\.2210506395 +│/);
+  assert.match(rows[17], /│ НЕВЯЗКА {11}│ {4}-0\.0000000000 +│/);
+
+  await click(page, 40, 20);  // the initial approximation's button
+  await page.clock.runFor(clickTones);
+  await page.waitForFunction(() => document.getElementById("screen").height === 480);
+  await page.waitForFunction(() => document.querySelector("#screen-text > div").textContent === "Графический экран");
+  assert.equal(await pixelAt(page, 20, 100), lightGrey);  // the axes
+  assert.equal(await pixelAt(page, 450, 320), lightGrey);
+  // Pixel column 20 + i stands for x = i / 30; the step lines' levels there.
+  for (const [i, magentaHeight, yellowHeight] of [[10, 290, 270], [30, 260, 320], [60, 230, 370], [120, 200, 270]]) {
+    assert.equal(await pixelAt(page, 20 + i, magentaHeight), lightMagenta, `2√x at i = ${i}`);
+    assert.equal(await pixelAt(page, 20 + i, yellowHeight), yellow, `cos(πx/2) at i = ${i}`);
+  }
+  assert.ok((await page.evaluate(() => {
+    const { data } = document.getElementById("screen").getContext("2d").getImageData(80, 400, 440, 28);
+    return data.filter((value, at) => at % 4 === 1 && value === 0xaa).length;  // the explanation in green
+  })) > 0);
+
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + 600, box.y + 100);
+  await waitForRow(page, 12, firstItem);
+  assert.equal(await page.evaluate(() => document.getElementById("screen").height), 400);
+  await closeCleanly(page);
+});
+
+test("the exit item ends the program: a green 0 on an empty screen, and the page says how to start again", async () => {
+  const page = await openProgram();
+  await click(page, 40, 17);
+  await page.clock.runFor(clickTones);
+  await page.locator("#end-notice").waitFor();
+  const rows = await screenRows(page);
+  assert.equal(rows[1], "0");
+  assert.ok(rows.slice(2).every((row) => row === ""));
+  assert.ok((await coloursIn(page, cell(0, 0)))[green] > 0);
+  assert.deepEqual(await coloursIn(page, [[1, 79], [0, 24]]), { "000000": 79 * 25 * 8 * 16 });
+  assert.match(await page.locator("#end-notice").textContent(), /обновите страницу/);
+  assert.equal(await page.locator("#end-notice").getAttribute("data-exit-code"), "0");
+  await closeCleanly(page);
+});
+
+test("the arrow keys move the pointer a cell and Enter clicks", async () => {
+  const page = await openProgram();
+  await page.keyboard.press("ArrowDown");  // from the screen's middle, on item 2, down to item 3
+  await waitForColour(page, menuLine(13), yellow);
+  for (let i = 0; i < 4; ++i) await page.keyboard.press("ArrowDown");
+  await waitForColour(page, menuLine(17), yellow);
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await page.locator("#end-notice").waitFor();
+  assert.equal((await screenRows(page))[1], "0");
+  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [350, 300, 50]);
+  await closeCleanly(page);
+});

@@ -1,0 +1,135 @@
+// The page's side of the PC in a web page. The program (src/platform/web_front_end.cpp) calls webPage
+// to draw on the canvas, to take the queued pointer and keyboard input, to play its tones and to keep
+// the text copy of the screen that screen readers read.
+"use strict";
+
+const webPage = (() => {
+  const canvas = document.getElementById("screen");
+  const drawing = canvas.getContext("2d");
+  const screenText = document.getElementById("screen-text");
+  const endNotice = document.getElementById("end-notice");
+  const toneVolume = 0.08;
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace"]);
+
+  const queued = [];
+  let wakeProgram = null;  // resolves the program's wait for input
+  let audio = null;  // browsers allow sound only once the user has clicked or typed
+  let ended = false;
+
+  function queue(event) {
+    if (ended) return;
+    queued.push({ x: 0, y: 0, button: 0, key: "", codePoint: 0, ...event });
+    if (wakeProgram) {
+      wakeProgram();
+      wakeProgram = null;
+    }
+  }
+
+  // Where the pointer is, in CSS pixels from the canvas's top left corner.
+  function pointerEvent(type, domEvent) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      type,
+      x: Math.floor(domEvent.clientX - box.left),
+      y: Math.floor(domEvent.clientY - box.top),
+      button: domEvent.button,
+    };
+  }
+
+  function startAudio() {
+    if (audio) {
+      audio.context.resume();
+      return;
+    }
+    const context = new AudioContext();
+    const oscillator = context.createOscillator();
+    const gain = context.createGain();
+    oscillator.type = "square";
+    gain.gain.value = 0;
+    oscillator.connect(gain).connect(context.destination);
+    oscillator.start();
+    audio = { context, oscillator, gain };
+  }
+
+  canvas.addEventListener("pointerdown", (domEvent) => {
+    if (domEvent.button !== 0 && domEvent.button !== 2) return;
+    startAudio();
+    canvas.setPointerCapture(domEvent.pointerId);
+    queue(pointerEvent("press", domEvent));
+  });
+  canvas.addEventListener("pointerup", (domEvent) => {
+    if (domEvent.button === 0 || domEvent.button === 2) queue(pointerEvent("release", domEvent));
+  });
+  canvas.addEventListener("pointermove", (domEvent) => queue(pointerEvent("move", domEvent)));
+  canvas.addEventListener("contextmenu", (domEvent) => domEvent.preventDefault());
+
+  addEventListener("keydown", (domEvent) => {
+    if (domEvent.ctrlKey || domEvent.altKey || domEvent.metaKey) return;  // the browser's own shortcuts
+    const character = [...domEvent.key].length === 1;
+    if (!character && !keyNames.has(domEvent.key)) return;
+    domEvent.preventDefault();
+    startAudio();
+    queue(character ? { type: "key", key: "Character", codePoint: domEvent.key.codePointAt(0) }
+                    : { type: "key", key: domEvent.key });
+  });
+  addEventListener("resize", () => queue({ type: "resize" }));
+
+  return {
+    showPixels(rgba, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
+    },
+
+    // The room for the canvas, and the size the program's whole-number scaling gives it there.
+    room() {
+      return [innerWidth, innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+    },
+    scaleTo(width, height) {
+      canvas.style.width = `${width}px`;
+      canvas.style.height = `${height}px`;
+    },
+
+    // One line of the screen a row, so that a screen reader announces only the rows that changed.
+    showText(text) {
+      const lines = text.split("\n");
+      while (screenText.children.length < lines.length) screenText.append(document.createElement("div"));
+      while (screenText.children.length > lines.length) screenText.lastElementChild.remove();
+      lines.forEach((line, row) => {
+        const element = screenText.children[row];
+        if (element.textContent !== line) element.textContent = line;
+      });
+    },
+
+    takeEvent() {
+      return queued.shift() ?? null;
+    },
+
+    eventQueued() {
+      if (queued.length > 0) return Promise.resolve();
+      return new Promise((resolve) => { wakeProgram = resolve; });
+    },
+
+    startTone(frequency) {
+      if (!audio) return;
+      const now = audio.context.currentTime;
+      audio.oscillator.frequency.setValueAtTime(frequency, now);
+      audio.gain.gain.setValueAtTime(toneVolume, now);
+    },
+
+    silence() {
+      if (audio) audio.gain.gain.setValueAtTime(0, audio.context.currentTime);
+    },
+
+    // The program has ended: the page keeps its last screen and says how to start again.
+    showEnd(exitCode) {
+      ended = true;
+      queued.length = 0;
+      canvas.style.cursor = "default";
+      endNotice.dataset.exitCode = exitCode;
+      endNotice.hidden = false;
+    },
+  };
+})();

@@ -55,10 +55,12 @@ constexpr const char* kPeerSecondItem = "ТРАНСЦЕНДЕНТНЫЕ УРАВ
 // The rows that ours and the peers share.
 constexpr const char* kHoverBytes = "hover change, bytes (ours: a pointer move; peers: the Down key)";
 constexpr const char* kStillMoveBytes = "pointer move inside an item, bytes";
-constexpr const char* kStillKeyBytes = "key that changes nothing, bytes (ours: Right/Left on an item; peers: Up on the first)";
+constexpr const char* kStillKeyBytes =
+    "key that changes nothing, bytes (ours: Right/Left on an item; peers: Up on the first)";
 constexpr const char* kMoveLatency = "pointer move to the next item → first byte";
 constexpr const char* kKeyLatency = "Down/Up key to the next item → first byte";
-constexpr const char* kClick = "click → first byte of its answer, ms (ours: on the graphics screen; dialog: on an item)";
+constexpr const char* kClick =
+    "click → first byte of its answer, ms (ours: on the graphics screen; dialog: on an item)";
 constexpr const char* kTitleMemory = "peak resident memory on the title screen, MB";
 constexpr const char* kEveryScreenMemory = "peak resident memory after every screen, MB";
 
@@ -206,12 +208,15 @@ void MeasureOurs(FigureTable& table) {
   measure.Idle("title screen");
   measure.PeakMemory(kTitleMemory);
 
-  const auto moveTo = [&](int column, int row) { return [&program, column, row] { program.MovePointer(column, row); }; };
+  const auto moveTo = [&](int column, int row) {
+    return [&program, column, row] { program.MovePointer(column, row); };
+  };
   const auto press = [&](VTermKey key) { return [&program, key] { program.PressKey(key); }; };
   program.MovePointer(kLineColumn, kFirstItemRow);
   program.ReadUntilQuiet(kSettled);
   measure.Bytes(kHoverBytes, {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
-  measure.Bytes(kStillMoveBytes, {moveTo(kInsideItemColumn + 1, kFirstItemRow), moveTo(kInsideItemColumn, kFirstItemRow)});
+  measure.Bytes(kStillMoveBytes,
+                {moveTo(kInsideItemColumn + 1, kFirstItemRow), moveTo(kInsideItemColumn, kFirstItemRow)});
   measure.Bytes(kStillKeyBytes, {press(VTERM_KEY_RIGHT), press(VTERM_KEY_LEFT)});
   measure.Latency(kMoveLatency, {moveTo(kLineColumn, kSecondItemRow), moveTo(kLineColumn, kFirstItemRow)});
   measure.Latency(kKeyLatency, {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
@@ -258,7 +263,8 @@ void MeasurePeer(FigureTable& table, Subject subject, const char* command) {
   measure.PeakMemory(kEveryScreenMemory);
 
   const auto press = [&](VTermKey key) { return [&program, key] { program.PressKey(key); }; };
-  const auto [column, row] = *Find(program, kPeerSecondItem);
+  const std::pair<int, int> item = *Find(program, kPeerSecondItem);
+  const int column = item.first, row = item.second;
   measure.Bytes(kHoverBytes, {press(VTERM_KEY_DOWN), press(VTERM_KEY_UP)});
   // The terminal reports a motion only to a program that asks for every motion, which neither does.
   measure.Bytes(kStillMoveBytes, {[&program, column, row] { program.MovePointer(column + 1, row); },
@@ -292,7 +298,9 @@ double InstructionsWithHoverChanges(int changes) {
   std::ifstream file(profile);
   double instructions = -1;
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("summary: ") || line.starts_with("totals: ")) instructions = std::stod(line.substr(line.find(' ')));
+    if (line.starts_with("summary: ") || line.starts_with("totals: ")) {
+      instructions = std::stod(line.substr(line.find(' ')));
+    }
   }
   std::filesystem::remove(profile);
   if (instructions < 0) throw std::runtime_error("callgrind wrote no totals");

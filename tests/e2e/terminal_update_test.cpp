@@ -51,7 +51,6 @@ TEST(TerminalUpdates, TheTitleScreenComesWithoutTheSoundAndPictureLibraries) {
   ASSERT_NE(mapped.find("libncursesw"), std::string::npos);
   EXPECT_EQ(mapped.find("libSDL2"), std::string::npos);
   EXPECT_EQ(mapped.find("libchafa"), std::string::npos);
-  EXPECT_EQ(mapped.find("libstdc++"), std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ package=$(ls "$scratch"/package/*.deb)
 depends=$(dpkg-deb --field "$package" Depends)
 dpkg-deb --contents "$package" | grep '\./usr/bin/numerical-methods$' >/dev/null || fail "the package lacks the program"
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
-for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+# The libraries it links with, and those it opens when first needed.
+for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }') libSDL2-2.0.so.0 libchafa.so.0; do
   owner=$(dpkg -S "*/$multiarch/$library" | head -n 1 | cut -d: -f1)
   case ", $depends" in
     *", $owner "* | *", $owner,"* | *", $owner") ;;

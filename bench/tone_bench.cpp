@@ -19,7 +19,7 @@
 
 #include "figure_table.h"
 #include "platform/debug_log.h"
-#include "platform/sdl_tone_device.h"
+#include "platform/sdl/sdl_tone_device.h"
 #include "process_figures.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -18,5 +20,18 @@ inline constexpr std::array<Rgb, 16> kVgaPalette{{
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
+
+// Pixels given as PC colours, as 8-bit red, green, blue and opaque alpha bytes, four a pixel: what the
+// browser's canvas, libchafa and the window's texture take.
+inline void ToRgba(const std::uint8_t* colours, std::size_t count, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(4 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Rgb colour = kVgaPalette[colours[i] & 0x0F];
+    rgba[4 * i] = colour.red;
+    rgba[4 * i + 1] = colour.green;
+    rgba[4 * i + 2] = colour.blue;
+    rgba[4 * i + 3] = 0xFF;
+  }
+}
 
 }  // namespace platform

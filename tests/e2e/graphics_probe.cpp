@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/window_front_end.h"
+#include "platform/sdl/window_front_end.h"
 
 int main() {
   using platform::InputEvent;

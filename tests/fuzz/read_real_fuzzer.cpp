@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/pc.h"
-#include "platform/headless_front_end.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/text_screen.h"
 #include "require.h"
 

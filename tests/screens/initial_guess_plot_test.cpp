@@ -11,7 +11,7 @@
 #include "console/mouse.h"
 #include "platform/console_font.h"
 #include "platform/cp866.h"
-#include "platform/surface_png.h"
+#include "platform/headless/surface_png.h"
 #include "platform/vga_palette.h"
 #include "screen_test_support.h"
 
@@ -178,10 +178,10 @@ TEST_F(InitialGuessPlotTest, OnlyALeftClickOrEnterClosesTheScreen) {
   EXPECT_FALSE(frontEnd.InGraphics());
 }
 
-// Leaves the picture in the test's directory for a person to look at, and reads it back.
+// Leaves the picture in the build directory for a person to look at, and reads it back.
 TEST_F(InitialGuessPlotTest, ThePictureAsAPngFile) {
   const Surface& picture = Picture();
-  const std::string path = "initial_guess_plot.png";
+  const std::string path = std::string(TEST_PICTURES) + "/initial_guess_plot.png";
   ASSERT_TRUE(platform::WritePng(picture, path));
 
   png_image image{};

@@ -1,6 +1,8 @@
 #include "screen_test_support.h"
 
+#include "console/mouse.h"
 #include "platform/cp866.h"
+#include "shell/main_program.h"
 
 namespace screens {
 
@@ -37,6 +39,14 @@ bool RowIsBlank(const platform::TextScreen& screen, int row) {
     if (screen.At(column, row).character != ' ') return false;
   }
   return true;
+}
+
+void ResetProgramGlobals() {
+  MenuChoice = 0;
+  ExitRequested = false;
+  MouseCol = 0;
+  MouseRow = 0;
+  MouseRegisters = {};
 }
 
 }  // namespace screens

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/pc.h"
-#include "platform/headless_front_end.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/text_screen.h"
 
 namespace screens {
@@ -22,10 +22,16 @@ testing::AssertionResult HasLine(const platform::TextScreen& screen, int column,
 // Every cell of the row is a blank.
 bool RowIsBlank(const platform::TextScreen& screen, int row);
 
-// A fresh PC on a headless front end for every test.
+// The program's globals as a fresh start leaves them.
+void ResetProgramGlobals();
+
+// A fresh PC on a headless front end, and the program as it starts, for every test.
 class ScreenTest : public testing::Test {
  protected:
-  void SetUp() override { pc::Install(frontEnd); }
+  void SetUp() override {
+    pc::Install(frontEnd);
+    ResetProgramGlobals();
+  }
 
   // Runs until the script is used up and the program waits for more input.
   template <typename Flow>

@@ -1,4 +1,4 @@
-#include "platform/sdl_tone_device.h"
+#include "platform/sdl/sdl_tone_device.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "platform/square_wave.h"
+#include "platform/sdl/square_wave.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl_tone_device.h"
+#include "platform/sdl/sdl_tone_device.h"
 #include "tone_analysis.h"
 
 namespace sound {

@@ -1,4 +1,4 @@
-#include "platform/chafa_picture.h"
+#include "platform/terminal/chafa_picture.h"
 
 #include <gtest/gtest.h>
 

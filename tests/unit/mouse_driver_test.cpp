@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/pc.h"
-#include "platform/headless_front_end.h"
+#include "platform/headless/headless_front_end.h"
 
 namespace {
 

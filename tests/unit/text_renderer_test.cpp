@@ -1,10 +1,11 @@
-#include "platform/text_renderer.h"
+#include "platform/pixels/text_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/console_font.h"
 #include "platform/cp866.h"
-#include "platform/mouse_pointer.h"
+#include "platform/pixels/mouse_pointer.h"
+#include "platform/text_pointer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "methods/gauss/gauss.h"
+#include "methods/gauss/zero_pivot_message.h"
 #include "shell/screen_lines.h"
 
 namespace {

@@ -6,6 +6,3 @@
 // matrix, the result screen or the zero pivot message, then the return button; returns when the user
 // leaves it.
 void RunGauss();
-
-// Clears the screen to the Gauss header and reports a zero leading element or pivot in light red.
-void DrawZeroPivotMessage();

@@ -1,4 +1,4 @@
-#include "platform/window_scaling.h"
+#include "platform/pixels/window_scaling.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/web_front_end.h"
+#include "platform/web/web_front_end.h"
 
 #include <emscripten.h>
 
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/mouse_pointer.h"
-#include "platform/text_renderer.h"
+#include "platform/pixels/mouse_pointer.h"
+#include "platform/pixels/text_renderer.h"
 #include "platform/vga_palette.h"
 
 // The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
@@ -170,14 +170,7 @@ void WebFrontEnd::FitToPage() {
 }
 
 void WebFrontEnd::ShowImage(const IndexedImage& image) {
-  rgba_.resize(image.colours.size() * 4);
-  for (std::size_t i = 0; i < image.colours.size(); ++i) {
-    const Rgb colour = kVgaPalette[image.colours[i] & 0x0F];
-    rgba_[4 * i] = colour.red;
-    rgba_[4 * i + 1] = colour.green;
-    rgba_[4 * i + 2] = colour.blue;
-    rgba_[4 * i + 3] = 0xFF;
-  }
+  ToRgba(image.colours.data(), image.colours.size(), rgba_);
   PageShowPixels(rgba_.data(), image.width, image.height);
 }
 

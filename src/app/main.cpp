@@ -10,10 +10,10 @@
 
 #include "console/pc.h"
 #include "platform/clock.h"
-#include "platform/sdl_tone_device.h"
-#include "platform/terminal_front_end.h"
-#include "platform/window_front_end.h"
-#include "shell/command_line.h"
+#include "platform/sdl/sdl_tone_device.h"
+#include "platform/terminal/terminal_front_end.h"
+#include "platform/sdl/window_front_end.h"
+#include "app/command_line.h"
 #include "shell/main_program.h"
 
 namespace {

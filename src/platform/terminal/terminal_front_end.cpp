@@ -1,4 +1,4 @@
-#include "platform/terminal_front_end.h"
+#include "platform/terminal/terminal_front_end.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/terminal_guard.h"
-#include "platform/terminal_type.h"
+#include "platform/terminal/terminal_guard.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/text_pointer.h"
 #include "platform/vga_palette.h"
 
@@ -200,7 +200,7 @@ void TerminalFrontEnd::DrawText() {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
           shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
-      const std::uint8_t attribute = underPointer ? AttributeUnderPointer(cell.attribute) : cell.attribute;
+      const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
       const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
       int pair = PairOf(attribute);
       cchar_t drawn;

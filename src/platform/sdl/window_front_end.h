@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/front_end.h"
-#include "platform/indexed_image.h"
-#include "platform/window_scaling.h"
+#include "platform/pixels/indexed_image.h"
+#include "platform/pixels/window_scaling.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -74,7 +74,7 @@ class WindowFrontEnd final : public FrontEnd {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;  // the picture of the current mode, at its top left
-  std::vector<std::uint32_t> rgb_;
+  std::vector<std::uint8_t> rgba_;
   IndexedImage textImage_;
   IndexedImage graphicsImage_;
   bool graphics_ = false;

@@ -1,4 +1,4 @@
-#include "platform/mouse_pointer.h"
+#include "platform/pixels/mouse_pointer.h"
 
 #include <array>
 

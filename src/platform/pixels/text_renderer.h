@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/front_end.h"
-#include "platform/indexed_image.h"
+#include "platform/pixels/indexed_image.h"
 #include "platform/text_screen.h"
 
 namespace platform {

@@ -2,14 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/indexed_image.h"
+#include "platform/pixels/indexed_image.h"
 
-// How the PC mouse driver draws its pointer by default, in text mode and in the 16-colour graphics mode.
+// How the PC mouse driver draws its pointer by default in the 16-colour graphics mode (text mode's is in
+// platform/text_pointer.h).
 namespace platform {
-
-// In text mode the pointer keeps its cell's character and turns the cell's attribute through the driver's
-// default masks: AND 77h (blink and bright bits off), then XOR 77h (both colours inverted).
-inline std::uint8_t PointerAttribute(std::uint8_t attribute) { return (attribute & 0x77) ^ 0x77; }
 
 inline constexpr int kGraphicsPointerSize = 16;
 

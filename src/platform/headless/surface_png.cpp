@@ -1,4 +1,4 @@
-#include "platform/surface_png.h"
+#include "platform/headless/surface_png.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
 // The program in a web page.
 #include "console/pc.h"
-#include "platform/web_front_end.h"
+#include "platform/web/web_front_end.h"
 #include "shell/main_program.h"
 
 int main() {

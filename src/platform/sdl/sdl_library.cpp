@@ -1,4 +1,4 @@
-#include "platform/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 
 #include "platform/shared_library.h"
 

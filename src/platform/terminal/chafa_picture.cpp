@@ -1,4 +1,4 @@
-#include "platform/chafa_picture.h"
+#include "platform/terminal/chafa_picture.h"
 
 #include <chafa.h>
 
@@ -103,12 +103,7 @@ ChafaCanvasMode ChafaColours(ColourMode mode) {
 
 std::vector<guint8> RgbaOf(const Surface& surface) {
   std::vector<guint8> rgba;
-  rgba.reserve(4 * kSurfaceWidth * kSurfaceHeight);
-  const std::uint8_t* pixel = surface.Pixels();
-  for (int at = 0; at < kSurfaceWidth * kSurfaceHeight; ++at) {
-    const Rgb colour = kVgaPalette[pixel[at]];
-    rgba.insert(rgba.end(), {colour.red, colour.green, colour.blue, 0xFF});
-  }
+  ToRgba(surface.Pixels(), kSurfaceWidth * kSurfaceHeight, rgba);
   return rgba;
 }
 

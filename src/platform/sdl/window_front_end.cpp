@@ -1,4 +1,4 @@
-#include "platform/window_front_end.h"
+#include "platform/sdl/window_front_end.h"
 
 #include <SDL.h>
 
@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/cp866.h"
-#include "platform/mouse_pointer.h"
-#include "platform/sdl_library.h"
-#include "platform/text_renderer.h"
+#include "platform/pixels/mouse_pointer.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/pixels/text_renderer.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
@@ -51,7 +51,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
                                         scale * kGraphicsMode.pictureWidth, scale * kGraphicsMode.pictureHeight,
                                         SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? sdl->CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture = renderer ? sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+  SDL_Texture* texture = renderer ? sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                                       kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight)
                                   : nullptr;
   if (!texture) {
@@ -76,7 +76,6 @@ WindowFrontEnd::WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clo
       window_(window),
       renderer_(renderer),
       texture_(texture),
-      rgb_(kGraphicsMode.pictureWidth * kGraphicsMode.pictureHeight),
       textImage_(kTextMode.pictureWidth, kTextMode.pictureHeight),
       graphicsImage_(kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight) {
   EnterMode(false);
@@ -156,13 +155,9 @@ Point WindowFrontEnd::DriverPointOfWindow(int windowX, int windowY) const {
 }
 
 void WindowFrontEnd::Show(const IndexedImage& image) {
-  std::transform(image.colours.begin(), image.colours.end(), rgb_.begin(),
-                 [](std::uint8_t colour) {
-                   const Rgb rgb = kVgaPalette[colour];
-                   return static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue);
-                 });
+  ToRgba(image.colours.data(), image.colours.size(), rgba_);
   const SDL_Rect picture{0, 0, image.width, image.height};
-  sdl_->UpdateTexture(texture_, &picture, rgb_.data(), image.width * static_cast<int>(sizeof rgb_[0]));
+  sdl_->UpdateTexture(texture_, &picture, rgba_.data(), 4 * image.width);
   Redraw();
 }
 

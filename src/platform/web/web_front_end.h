@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/front_end.h"
-#include "platform/indexed_image.h"
-#include "platform/window_scaling.h"
+#include "platform/pixels/indexed_image.h"
+#include "platform/pixels/window_scaling.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/square_wave.h"
+#include "platform/sdl/square_wave.h"
 
 namespace platform {
 

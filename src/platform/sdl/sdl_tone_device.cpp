@@ -1,4 +1,4 @@
-#include "platform/sdl_tone_device.h"
+#include "platform/sdl/sdl_tone_device.h"
 
 #include <unistd.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/debug_log.h"
-#include "platform/sdl_library.h"
-#include "platform/square_wave.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/sdl/square_wave.h"
 
 namespace platform {
 namespace {

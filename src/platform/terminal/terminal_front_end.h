@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/chafa_picture.h"
+#include "platform/terminal/chafa_picture.h"
 
 #include "platform/front_end.h"
-#include "platform/terminal_charset.h"
-#include "platform/terminal_input_decoder.h"
+#include "platform/terminal/terminal_charset.h"
+#include "platform/terminal/terminal_input_decoder.h"
 
 namespace platform {
 

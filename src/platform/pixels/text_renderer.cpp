@@ -1,7 +1,8 @@
-#include "platform/text_renderer.h"
+#include "platform/pixels/text_renderer.h"
 
 #include "platform/console_font.h"
-#include "platform/mouse_pointer.h"
+#include "platform/pixels/mouse_pointer.h"
+#include "platform/text_pointer.h"
 
 namespace platform {
 namespace {

@@ -38,6 +38,9 @@ void HideTextCursor() {
   pc::Screen().SetCursorShown((kStartLine & 0x1F) < kCellScanLines);
 }
 
+// The program divided by 8.0 as a real and truncated the quotient rather than dividing as integers. For
+// the driver's coordinates, never negative, both give the same cell; the real division is kept because it
+// is what the program did.
 void ConvertToCells(std::int16_t& column, std::int16_t& row) {
   column = static_cast<std::int16_t>(std::trunc(column / 8.0));
   row = static_cast<std::int16_t>(std::trunc(row / 8.0));

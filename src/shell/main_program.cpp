@@ -40,6 +40,8 @@ void RunMainProgram() {
     MenuChoice = 0;
   }
 
+  // The PC program wrote the menu's last choice, 0 after the exit item, on its way out, and its users
+  // saw that 0 on the cleared screen when they were back at DOS: it stays.
   ClearScreen();
   WriteInteger(MenuChoice);
   WriteTextLine("");

@@ -54,6 +54,8 @@ void RunNewton() {
           done = true;
           PlayButtonClick();
           PlotInitialGuess();
+          // Leaving graphics mode brings the BIOS's blinking cursor back at the top left of the text
+          // screen, which the Newton screen then draws over: hidden again here, as at start-up.
           HideTextCursor();
         }
       } else {

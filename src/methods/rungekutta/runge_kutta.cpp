@@ -61,11 +61,14 @@ void RunRungeKutta() {
 
 void SolveRungeKutta() {
   Real x = 0;
-  Real y[13 + 1];  // y[1..13]: y[1] is Y(X0), step i stores y[i + 1]; index 0 is not used
+  // The program's array of 13 places, y[1..13] (index 0 is not used): y[1] is Y(X0) and step i stores
+  // y[i + 1], so ten steps fill 2..11; the program never wrote or read 12 and 13, and neither does this.
+  Real y[13 + 1];
   y[1] = 1;
   WriteHeadings();
-  // The stages and their weighted sum keep this order and grouping, which fixes where every rounding
-  // falls in the last printed digits.
+  // The stages and their weighted sum are evaluated in the order and grouping of the program's formula,
+  // which keeps every intermediate value the formula's own. It does not decide the printed table: other
+  // groupings print it digit for digit the same.
   for (std::int16_t i = 1; i <= kSteps; ++i) {
     const Real k1 = Slope(x, y[i]);
     const Real k2 = Slope(x + kHalfStep, y[i] + (k1 * kStep) / 2);

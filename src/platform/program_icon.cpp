@@ -30,6 +30,10 @@ int Overlap(int output, int size, int drawn) {
   return std::max(0, end - start);
 }
 
+// The first and last drawn pixel that the output pixel `output` touches along one axis.
+int FirstDrawn(int output, int size) { return output * kProgramIconDrawnSize / size; }
+int LastDrawn(int output, int size) { return ((output + 1) * kProgramIconDrawnSize - 1) / size; }
+
 }  // namespace
 
 IndexedImage ProgramIconPicture() {
@@ -55,8 +59,8 @@ std::vector<std::uint8_t> ProgramIconRgba(int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int red = 0, green = 0, blue = 0;
-      for (int drawnY = y * kProgramIconDrawnSize / size; drawnY <= ((y + 1) * kProgramIconDrawnSize - 1) / size; ++drawnY) {
-        for (int drawnX = x * kProgramIconDrawnSize / size; drawnX <= ((x + 1) * kProgramIconDrawnSize - 1) / size; ++drawnX) {
+      for (int drawnY = FirstDrawn(y, size); drawnY <= LastDrawn(y, size); ++drawnY) {
+        for (int drawnX = FirstDrawn(x, size); drawnX <= LastDrawn(x, size); ++drawnX) {
           const int weight = Overlap(x, size, drawnX) * Overlap(y, size, drawnY);
           const Rgb colour = kVgaPalette[picture.At(drawnX, drawnY)];
           red += weight * colour.red;

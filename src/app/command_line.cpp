@@ -53,16 +53,22 @@ bool DisplayPresent() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window | --help | --version]\n"
-         "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method, worked on screen\n"
-         "and driven by the mouse.\n"
+         "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
+         "worked on screen and driven by the mouse.\n"
          "\n"
          "  --terminal  run in the terminal it was started in\n"
          "  --window    run in a window of its own\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
-         "Without an option it runs in the terminal it was started in, or, started from the desktop, in a\n"
-         "window.\n";
+         "Without an option it runs in the terminal it was started in or, started from the\n"
+         "desktop, in a window. See numerical-methods(1).\n";
 }
 
-std::string VersionText() { return std::string(kProgramName) + " " PROGRAM_VERSION "\n"; }
+std::string VersionText() {
+  return std::string(kProgramName) + " " PROGRAM_VERSION "\n"
+         "Copyright (C) 2026 The ЧИСЛЕННЫЕ МЕТОДЫ authors\n"
+         "License MIT <https://opensource.org/licenses/MIT>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}

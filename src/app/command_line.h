@@ -30,6 +30,8 @@ bool StartedInTerminal();
 // An X or Wayland display is named in the environment.
 bool DisplayPresent();
 
+// What --help and --version print, in UTF-8, each line at most 80 columns wide: the caller writes
+// them in the locale's charset.
 std::string HelpText();
 std::string VersionText();
 

@@ -10,13 +10,21 @@
 
 #include "console/pc.h"
 #include "platform/clock.h"
-#include "platform/sdl/sdl_tone_device.h"
-#include "platform/terminal/terminal_front_end.h"
-#include "platform/sdl/window_front_end.h"
 #include "app/command_line.h"
+#include "platform/sdl/sdl_tone_device.h"
+#include "platform/sdl/window_front_end.h"
+#include "platform/terminal/terminal_charset.h"
+#include "platform/terminal/terminal_front_end.h"
 #include "shell/main_program.h"
 
 namespace {
+
+// Help and version come in the user's charset, as the terminal's screen does.
+void PrintInLocaleCharset(const std::string& utf8) {
+  std::setlocale(LC_CTYPE, "");
+  const platform::TerminalCharset charset;
+  std::fputs(charset.Encode(utf8).c_str(), stdout);
+}
 
 // The program in the terminal it was started in.
 int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
@@ -57,10 +65,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
       return kUsageExitCode;
     case CommandLine::Action::ShowHelp:
-      std::fputs(HelpText().c_str(), stdout);
+      PrintInLocaleCharset(HelpText());
       return 0;
     case CommandLine::Action::ShowVersion:
-      std::fputs(VersionText().c_str(), stdout);
+      PrintInLocaleCharset(VersionText());
       return 0;
     case CommandLine::Action::Run:
       break;

@@ -9,6 +9,7 @@
 
 #include "platform/console_font.h"
 #include "platform/cp866.h"
+#include "platform/pixels/program_icon.h"
 #include "x_session.h"
 
 namespace {
@@ -112,6 +113,14 @@ constexpr int kExitMouseRow = 17;
 TEST_F(WindowTest, TitleScreenShowsTheConsoleFontInVgaColoursAndTheHoveredItemInYellow) {
   StartProgram();
   EXPECT_EQ(x_.TitleOf(window_), "ЧИСЛЕННЫЕ МЕТОДЫ");
+  // The desktop's icon, at twice its drawn size.
+  const int iconSize = 2 * platform::kProgramIconDrawnSize;
+  const std::vector<std::uint8_t> rgba = platform::ProgramIconRgba(iconSize);
+  std::vector<std::uint32_t> expectedIcon{static_cast<std::uint32_t>(iconSize), static_cast<std::uint32_t>(iconSize)};
+  for (std::size_t at = 0; at < rgba.size(); at += 4) {
+    expectedIcon.push_back(rgba[at + 3] << 24 | rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2]);
+  }
+  EXPECT_EQ(x_.IconOf(window_), expectedIcon);
   int width, height;
   x_.SizeOf(window_, width, height);
   ASSERT_EQ(width, 1280);  // twice the PC's 640 × 480 where the desktop has room

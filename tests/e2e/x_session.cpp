@@ -155,6 +155,24 @@ std::string XSession::TitleOf(Window window) {
   return title;
 }
 
+std::vector<std::uint32_t> XSession::IconOf(Window window) {
+  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+  Atom type;
+  int format;
+  unsigned long items, after;
+  unsigned char* value = nullptr;
+  std::vector<std::uint32_t> cardinals;
+  if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &items, &after,
+                         &value) == Success &&
+      value && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const long* longs = reinterpret_cast<const long*>(value);
+    for (unsigned long item = 0; item < items; ++item) cardinals.push_back(static_cast<std::uint32_t>(longs[item]));
+  }
+  if (value) XFree(value);
+  return cardinals;
+}
+
 void XSession::SizeOf(Window window, int& width, int& height) {
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, window, &attributes);

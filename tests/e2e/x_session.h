@@ -58,6 +58,9 @@ class XSession {
   // Waits until a window manager has made itself known on the screen.
   bool WaitForWindowManager();
   std::string TitleOf(Window window);
+  // The icon the window gives the window manager (_NET_WM_ICON): its width, height, then a 0xAARRGGBB
+  // pixel each; empty without one.
+  std::vector<std::uint32_t> IconOf(Window window);
   void SizeOf(Window window, int& width, int& height);
   // Moves the window to the screen's corner at this size, and waits until the server has done it.
   bool Resize(Window window, int width, int height);

@@ -1,43 +1,87 @@
 #!/bin/sh
-# Installs the built program into a scratch directory and builds its Debian package, and checks what a
-# user's machine gets: the program, its desktop entry and its manual pages in English and Russian, and a
-# package that depends on the package of every shared library the program is linked with.
+# Builds the program and what is installed beside it as the quick start does (scripts/run's target), in
+# a build tree of its own, installs it into a scratch directory and builds its Debian package, and
+# checks what a user's machine and a Debian archive get: the program, its desktop entry, icon, AppStream description,
+# manual pages in English and Russian, licence and changelog, all as the validators and lintian want
+# them; and a package that depends on the package of every shared library the program is linked with
+# or must open, and recommends the ones it does without.
 #
-#   package_test.sh BUILD_DIRECTORY PROGRAM
+#   package_test.sh SOURCE_DIRECTORY
 set -eu
-build=$1
-program=$2
+source=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*" >&2; exit 1; }
 
+build=$scratch/build
+cmake -S "$source" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target installed_files --parallel 4 >/dev/null
+program=$build/numerical-methods
 root=$scratch/root
 cmake --install "$build" --prefix "$root" >/dev/null
-for file in bin/numerical-methods share/applications/numerical-methods.desktop \
-            share/man/man6/numerical-methods.6.gz share/man/ru/man6/numerical-methods.6.gz; do
+metainfo=share/metainfo/invalid.numerical_methods.numerical_methods.metainfo.xml
+for file in bin/numerical-methods share/applications/numerical-methods.desktop "$metainfo" \
+            share/man/man1/numerical-methods.1.gz share/man/ru/man1/numerical-methods.1.gz \
+            share/doc/numerical-methods/copyright share/doc/numerical-methods/changelog.Debian.gz \
+            share/icons/hicolor/scalable/apps/numerical-methods.svg share/lintian/overrides/numerical-methods; do
   test -f "$root/$file" || fail "not installed: $file"
+done
+for size in 16 32 48 64 128 256; do
+  icon=share/icons/hicolor/${size}x$size/apps/numerical-methods.png
+  file "$root/$icon" | grep -q "PNG image data, $size x $size," || fail "not a $size × $size PNG: $icon"
 done
 "$root/bin/numerical-methods" --version | grep -Eqx 'numerical-methods [0-9]+\.[0-9]+\.[0-9]+' ||
   fail "the installed program does not tell its version"
-desktop-file-validate "$root/share/applications/numerical-methods.desktop"
-grep -qx 'Exec=numerical-methods --window' "$root/share/applications/numerical-methods.desktop" ||
-  fail "the desktop entry does not open the window"
-for page in man6 ru/man6; do
-  zcat "$root/share/man/$page/numerical-methods.6.gz" | grep -q '^\.TH NUMERICAL-METHODS 6 ' ||
-    fail "$page/numerical-methods.6 is no manual page of section 6"
+
+desktop=$root/share/applications/numerical-methods.desktop
+desktop-file-validate "$desktop"
+grep -qx 'Exec=numerical-methods --window' "$desktop" || fail "the desktop entry does not open the window"
+grep -qx 'Icon=numerical-methods' "$desktop" || fail "the desktop entry has not the program's icon"
+appstreamcli validate --no-net --pedantic "$root/$metainfo" >"$scratch/appstream" ||
+  { cat "$scratch/appstream"; fail "the AppStream description is not valid"; }
+# Infos and pedantic remarks aside, which the project's .invalid domain draws.
+if grep -E '^[EW]:' "$scratch/appstream"; then fail "appstreamcli has warnings"; fi
+
+for page in man1 ru/man1; do
+  zcat "$root/share/man/$page/numerical-methods.1.gz" >"$scratch/page"
+  grep -Eq '^\.TH NUMERICAL-METHODS 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$scratch/page" ||
+    fail "$page/numerical-methods.1 is no manual page of section 1 with a date"
+  # Style remarks aside: the Russian lines are long in mandoc's escapes of Cyrillic.
+  mandoc -Tlint -W warning "$scratch/page" || fail "mandoc finds faults in $page/numerical-methods.1"
+  for word in COLORTERM NO_COLOR NUMERICAL_METHODS_DEBUG_LOG Ctrl+L Ctrl+C 130; do
+    grep -q "$word" "$scratch/page" || fail "$page/numerical-methods.1 does not mention $word"
+  done
 done
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 package=$(ls "$scratch"/package/*.deb)
-depends=$(dpkg-deb --field "$package" Depends)
 dpkg-deb --contents "$package" | grep '\./usr/bin/numerical-methods$' >/dev/null || fail "the package lacks the program"
+dpkg-deb --extract "$package" "$scratch/unpacked"
+objdump -h "$scratch/unpacked/usr/bin/numerical-methods" | grep -q '\.comment' && fail "the packaged program keeps its .comment"
+# lintian's errors and warnings, and its notes on hardening, stripping, the icon and the desktop entry.
+lintian --info --display-level '>=info' "$package" >"$scratch/lintian" 2>&1 || true
+if grep -E '^[EW]:' "$scratch/lintian"; then fail "lintian has errors or warnings"; fi
+if grep -E 'hardening|bindnow|unneeded-section|desktop-entry|icon|manpage' "$scratch/lintian"; then
+  fail "lintian has notes on what the package sets out to do"
+fi
+
+depends=$(dpkg-deb --field "$package" Depends)
+recommends=$(dpkg-deb --field "$package" Recommends)
+named() {  # whether the comma-separated list $1 names the package $2
+  case ", $1," in *", $2,"* | *", $2 ("*) return 0 ;; *) return 1 ;; esac
+}
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
-# The libraries it links with, and those it opens when first needed.
-for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }') libSDL2-2.0.so.0 libchafa.so.0; do
-  owner=$(dpkg -S "*/$multiarch/$library" | head -n 1 | cut -d: -f1)
-  case ", $depends" in
-    *", $owner "* | *", $owner,"* | *", $owner") ;;
-    *) fail "the package's Depends ($depends) lacks $owner, which holds $library" ;;
-  esac
+owner() { dpkg -S "*/$multiarch/$1" | head -n 1 | cut -d: -f1; }
+# The libraries it links with, and libchafa, which it opens for the graphics screen.
+for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }') libchafa.so.0; do
+  named "$depends" "$(owner "$library")" || fail "the package's Depends ($depends) lacks $(owner "$library"), which holds $library"
+done
+case ", $depends," in *", libchafa0 (>= 1.6),"*) ;; *) fail "Depends ($depends) lacks libchafa0 (>= 1.6)" ;; esac
+# SDL for the window and the tones, and the direct-colour terminal descriptions: without them the
+# program still runs in a terminal.
+for recommended in "$(owner libSDL2-2.0.so.0)" ncurses-term; do
+  named "$recommends" "$recommended" || fail "the package's Recommends ($recommends) lacks $recommended"
+  named "$depends" "$recommended" && fail "the package's Depends ($depends) forces $recommended"
 done
 echo "Depends: $depends"
+echo "Recommends: $recommends"

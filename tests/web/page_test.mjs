@@ -51,6 +51,10 @@ async function openProgram() {
   page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  // What the page's Content-Security-Policy refused, as the browser reports it.
+  page.on("console", (message) => {
+    if (message.type() === "error" && /Content Security Policy/.test(message.text())) errors.push(message.text());
+  });
   page.errors = errors;
   await page.addInitScript(() => {
     window.tonesPlayed = [];
@@ -298,4 +302,44 @@ test("the arrow keys move the pointer a cell and Enter clicks", async () => {
   assert.equal((await screenRows(page))[1], "0");
   assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [350, 300, 50]);
   await closeCleanly(page);
+});
+
+test("after one visit the page comes back offline from its service worker, an app with its icons", async () => {
+  // A context of its own: the service worker and its cache start empty.
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  const page = await context.newPage();
+  page.setDefaultTimeout(10000);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(address);
+  await waitForRow(page, 9, programTitle);
+  const cacheName = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).join();
+  });
+  assert.match(cacheName, /^numerical-methods-[0-9a-f]{16}$/);
+
+  await context.setOffline(true);
+  const offline = await page.reload();
+  assert.ok(offline.fromServiceWorker());
+  await waitForRow(page, 9, programTitle);
+  await click(page, 40, 13);
+  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+
+  // The manifest and every icon it names, as an installing browser reads them.
+  const manifest = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector("link[rel=manifest]").href);
+    const manifest = await response.json();
+    manifest.iconsFetched = await Promise.all(manifest.icons.map(async (icon) => {
+      const image = new Image();
+      image.src = icon.src;
+      await image.decode();
+      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
+    }));
+    return manifest;
+  });
+  assert.equal(manifest.display, "standalone");
+  assert.deepEqual(manifest.iconsFetched, ["192x192 192x192", "512x512 512x512", "any 32x32"]);
+  assert.deepEqual(errors, []);
+  await context.close();
 });

@@ -33,6 +33,10 @@ struct SdlLibrary {
   decltype(&SDL_DestroyRenderer) DestroyRenderer;
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize;
+  decltype(&SDL_CreateRGBSurfaceWithFormatFrom) CreateRGBSurfaceWithFormatFrom;
+  decltype(&SDL_SetWindowIcon) SetWindowIcon;
+  decltype(&SDL_FreeSurface) FreeSurface;
+  decltype(&SDL_ShowWindow) ShowWindow;
   decltype(&SDL_ShowCursor) ShowCursor;
   decltype(&SDL_StartTextInput) StartTextInput;
   decltype(&SDL_DestroyTexture) DestroyTexture;

@@ -9,8 +9,9 @@
 
 #include "platform/cp866.h"
 #include "platform/pixels/mouse_pointer.h"
-#include "platform/sdl/sdl_library.h"
+#include "platform/pixels/program_icon.h"
 #include "platform/pixels/text_renderer.h"
+#include "platform/sdl/sdl_library.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
@@ -23,6 +24,17 @@ int OpeningScale(const SdlLibrary& sdl) {
   SDL_Rect usable;
   if (sdl.GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return usable.w >= 2 * kGraphicsMode.pictureWidth && usable.h >= 2 * kGraphicsMode.pictureHeight ? 2 : 1;
+}
+
+// The same picture as the desktop's icon, at twice its drawn size.
+void SetIcon(const SdlLibrary& sdl, SDL_Window* window) {
+  constexpr int kSize = 2 * kProgramIconDrawnSize;
+  std::vector<std::uint8_t> rgba = ProgramIconRgba(kSize);
+  SDL_Surface* icon = sdl.CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, 4 * kSize,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;  // the window manager's own icon will do
+  sdl.SetWindowIcon(window, icon);
+  sdl.FreeSurface(icon);
 }
 
 // Without a display SDL falls back to drivers that draw into memory, where no one would see the window.
@@ -49,7 +61,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   const int scale = OpeningScale(*sdl);
   SDL_Window* window = sdl->CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         scale * kGraphicsMode.pictureWidth, scale * kGraphicsMode.pictureHeight,
-                                        SDL_WINDOW_RESIZABLE);
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = window ? sdl->CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture* texture = renderer ? sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                                       kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight)
@@ -63,6 +75,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   }
   // Both modes' pictures must fit at the scale of 1.
   sdl->SetWindowMinimumSize(window, kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight);
+  // Shown once it has its icon, which the desktop's task bar takes when the window appears.
+  SetIcon(*sdl, window);
+  sdl->ShowWindow(window);
   sdl->ShowCursor(SDL_DISABLE);  // the driver's pointer stands in for it over the window
   sdl->StartTextInput();
   return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(sdl), clock, tones, window, renderer, texture));

@@ -14,6 +14,7 @@
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/sdl/window_front_end.h"
 #include "app/command_line.h"
+#include "app/print_results.h"
 #include "shell/main_program.h"
 
 namespace {
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     case CommandLine::Action::ShowVersion:
       std::fputs(VersionText().c_str(), stdout);
       return 0;
+    case CommandLine::Action::Print:
+      // The results are written in the characters of the user's locale.
+      std::setlocale(LC_CTYPE, "");
+      return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run:
       break;
   }

@@ -114,9 +114,11 @@ const webPage = (() => {
       drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
     },
 
-    // The room for the canvas, and the size the program's scaling gives it there.
+    // The room for the canvas, and the size the program's scaling gives it there. The room is the layout
+    // viewport's, which on a phone a canvas wider than the screen does not widen.
     room() {
-      return [innerWidth, innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+      const { clientWidth, clientHeight } = document.documentElement;
+      return [clientWidth, clientHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
     },
     scaleTo(width, height) {
       canvas.style.width = `${width}px`;

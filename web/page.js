@@ -1,6 +1,7 @@
 // The page's side of the PC in a web page. The program (src/platform/web_front_end.cpp) calls webPage
 // to draw on the canvas, to take the queued pointer and keyboard input, to play its tones and to keep
-// the text copy of the screen that screen readers read.
+// the text copy of the screen that screen readers read. While the program waits for typed numbers, the
+// hidden text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
 "use strict";
 
 const webPage = (() => {
@@ -8,6 +9,10 @@ const webPage = (() => {
   const drawing = canvas.getContext("2d");
   const screenText = document.getElementById("screen-text");
   const endNotice = document.getElementById("end-notice");
+  const typing = document.getElementById("typing");
+  // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
+  // delete, for with nothing to delete it would report nothing.
+  const typingKept = " ";
   const toneVolume = 0.08;
   const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace"]);
 
@@ -15,6 +20,7 @@ const webPage = (() => {
   let wakeProgram = null;  // resolves the program's wait for input
   let audio = null;  // browsers allow sound only once the user has clicked or typed
   let ended = false;
+  let textWanted = false;
 
   function queue(event) {
     if (ended) return;
@@ -62,6 +68,31 @@ const webPage = (() => {
   });
   canvas.addEventListener("pointermove", (domEvent) => queue(pointerEvent("move", domEvent)));
   canvas.addEventListener("contextmenu", (domEvent) => domEvent.preventDefault());
+  // A click or tap on the screen leaves the focus with the text field, and brings the on-screen keyboard
+  // back where the user closed it, or where the browser opens it only for a tap.
+  canvas.addEventListener("mousedown", (domEvent) => domEvent.preventDefault());
+  canvas.addEventListener("click", () => {
+    if (!textWanted) return;
+    typing.blur();
+    focusTyping();
+  });
+
+  function focusTyping() {
+    typing.value = typingKept;
+    typing.focus({ preventScroll: true });
+  }
+
+  // An on-screen keyboard's characters come as changes of the field's text, not as keys: what was added
+  // is typed, a shorter text is a Backspace. (Keys that come as keys are taken below and never reach it.)
+  typing.addEventListener("input", () => {
+    startAudio();
+    const text = typing.value;
+    if (text.length < typingKept.length) queue({ type: "key", key: "Backspace" });
+    for (const character of text.slice(typingKept.length)) {
+      queue({ type: "key", key: "Character", codePoint: character.codePointAt(0) });
+    }
+    typing.value = typingKept;
+  });
 
   addEventListener("keydown", (domEvent) => {
     if (domEvent.ctrlKey || domEvent.altKey || domEvent.metaKey) return;  // the browser's own shortcuts
@@ -83,9 +114,11 @@ const webPage = (() => {
       drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
     },
 
-    // The room for the canvas, and the size the program's whole-number scaling gives it there.
+    // The room for the canvas, and the size the program's scaling gives it there. The room is the layout
+    // viewport's, which on a phone a canvas wider than the screen does not widen.
     room() {
-      return [innerWidth, innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+      const { clientWidth, clientHeight } = document.documentElement;
+      return [clientWidth, clientHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
     },
     scaleTo(width, height) {
       canvas.style.width = `${width}px`;
@@ -123,9 +156,21 @@ const webPage = (() => {
       if (audio) audio.gain.gain.setValueAtTime(0, audio.context.currentTime);
     },
 
+    // The program waits for typed text, or no longer.
+    wantText(wanted) {
+      textWanted = wanted;
+      if (wanted) {
+        focusTyping();
+      } else {
+        typing.blur();
+      }
+    },
+
     // The program has ended: the page keeps its last screen and says how to start again.
     showEnd(exitCode) {
       ended = true;
+      textWanted = false;
+      typing.blur();
       queued.length = 0;
       canvas.style.cursor = "default";
       endNotice.dataset.exitCode = exitCode;

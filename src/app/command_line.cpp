@@ -18,11 +18,47 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
+std::optional<Printout> PrintoutNamed(std::string_view name) {
+  if (name == "gauss") return Printout::Gauss;
+  if (name == "newton") return Printout::Newton;
+  if (name == "runge-kutta") return Printout::RungeKutta;
+  if (name == "plot") return Printout::Plot;
+  return std::nullopt;
+}
+
+// Gauss takes its numbers (or none), plot its file, the tables nothing.
+bool TakesArgumentCount(Printout printout, std::size_t count) {
+  switch (printout) {
+    case Printout::Gauss: return true;
+    case Printout::Newton:
+    case Printout::RungeKutta: return count == 0;
+    case Printout::Plot: return count == 1;
+  }
+  return false;
+}
+
+// --print, the printout's name and the printout's own arguments.
+CommandLine ReadPrintArguments(const std::vector<std::string_view>& arguments) {
+  CommandLine commandLine;
+  const std::optional<Printout> printout = arguments.size() > 1 ? PrintoutNamed(arguments[1]) : std::nullopt;
+  const std::size_t ownCount = arguments.size() > 2 ? arguments.size() - 2 : 0;
+  if (!printout || !TakesArgumentCount(*printout, ownCount)) {
+    commandLine.action = CommandLine::Action::Refuse;
+    commandLine.refusal = Refusal("--print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
+    return commandLine;
+  }
+  commandLine.action = CommandLine::Action::Print;
+  commandLine.printout = *printout;
+  commandLine.printArguments.assign(arguments.end() - ownCount, arguments.end());
+  return commandLine;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
   if (arguments.empty()) return commandLine;
+  if (arguments.front() == "--print") return ReadPrintArguments(arguments);
   if (arguments.size() > 1) {
     commandLine.action = CommandLine::Action::Refuse;
     commandLine.refusal = Refusal("one option at most");
@@ -53,6 +89,8 @@ bool DisplayPresent() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window | --help | --version]\n"
+         "       numerical-methods --print gauss [NUMBERS... | -]\n"
+         "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
          "worked on screen and driven by the mouse.\n"
          "\n"
@@ -60,6 +98,11 @@ std::string HelpText() {
          "  --window    run in a window of its own\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n"
+         "  --print     write what a method's screen shows to standard output, and exit:\n"
+         "              gauss solves the 20 numbers given (row by row, each right-hand\n"
+         "              side last; read from standard input when none or - is given);\n"
+         "              newton and runge-kutta write their tables; plot writes the\n"
+         "              graphics screen to FILE.png\n"
          "\n"
          "Without an option it runs in the terminal it was started in or, started from the\n"
          "desktop, in a window. See numerical-methods(1).\n";

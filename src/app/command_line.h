@@ -9,15 +9,21 @@
 
 enum class FrontEndChoice { Terminal, Window };
 
+// What --print writes: a method's results as text, or the graphics screen as a picture.
+enum class Printout { Gauss, Newton, RungeKutta, Plot };
+
 struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+  enum class Action { Run, ShowHelp, ShowVersion, Print, Refuse };
 
   Action action = Action::Run;
   std::optional<FrontEndChoice> frontEnd;  // with Run: --terminal or --window, if given
   std::string refusal;  // with Refuse: the one-line message for standard error
+  Printout printout = Printout::Gauss;     // with Print
+  std::vector<std::string> printArguments;  // with Print: gauss's numbers or "-", plot's file
 };
 
-// The arguments after the program's name: at most one of --terminal, --window, --help and --version.
+// The arguments after the program's name: at most one of --terminal, --window, --help and --version,
+// or --print with what it prints: gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started

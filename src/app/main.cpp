@@ -11,6 +11,7 @@
 #include "console/pc.h"
 #include "platform/clock.h"
 #include "app/command_line.h"
+#include "app/print_results.h"
 #include "platform/sdl/sdl_tone_device.h"
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
     case CommandLine::Action::ShowVersion:
       PrintInLocaleCharset(VersionText());
       return 0;
+    case CommandLine::Action::Print:
+      // The results are written in the characters of the user's locale.
+      std::setlocale(LC_CTYPE, "");
+      return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run:
       break;
   }

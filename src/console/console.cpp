@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kLongestTypedLine = 255;
-
 void PutCp866(std::string_view cp866) {
   platform::TextScreen& screen = pc::Screen();
   for (const char character : cp866) screen.Put(static_cast<std::uint8_t>(character));

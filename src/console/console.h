@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "console/real.h"
@@ -14,6 +15,9 @@ void WriteText(std::string_view text);
 void WriteTextLine(std::string_view text);
 void WriteInteger(long value);
 void WriteReal(Real value, int width, int decimals);
+
+// The characters that one typed line holds; the keyboard takes no more until Enter or Backspace.
+inline constexpr std::size_t kLongestTypedLine = 255;
 
 // Reads the next number typed at the keyboard. The typed line is edited with Backspace and handed
 // over with Enter; blanks and empty lines before a number are skipped, and what follows a number on

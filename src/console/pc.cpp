@@ -31,6 +31,7 @@ struct Machine {
   std::optional<Shown> lastPresented;
   std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
+  bool textInputWanted = false;  // as the front end was last told
 };
 
 Machine& TheMachine() {
@@ -87,6 +88,14 @@ void ApplyPointerKey(const InputEvent& event) {
   }
 }
 
+// Tells the front end when the program goes from reading the pointer to reading keys, and back.
+void WantTextInput(bool wanted) {
+  Machine& machine = TheMachine();
+  if (machine.textInputWanted == wanted) return;
+  machine.textInputWanted = wanted;
+  machine.frontEnd->WantTextInput(wanted);
+}
+
 }  // namespace
 
 void Install(platform::FrontEnd& frontEnd) {
@@ -141,6 +150,7 @@ void Present() {
 void TakePointerInput() {
   Machine& machine = TheMachine();
   Present();
+  WantTextInput(false);
   const Shown shown = ShownNow();
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
   // pass did; only then is it safe to sleep. The pass right after input always runs, for the input
@@ -184,6 +194,7 @@ InputEvent NextKey() {
   ReleaseKeyClick();
   for (;;) {
     Present();
+    WantTextInput(true);
     const InputEvent event = *Next(true);
     if (event.kind == InputEvent::Kind::Key) return event;
     if (event.kind == InputEvent::Kind::Quit) EndProgram(0);

@@ -48,7 +48,8 @@ void Present();
 // other keys are dropped.
 void TakePointerInput();
 
-// The next key, for line input; pointer events that come first go to the mouse driver.
+// The next key, for line input; pointer events that come first go to the mouse driver. From the first
+// such wait until the next step of pointer input the front end knows that typed text is wanted.
 platform::InputEvent NextKey();
 
 // Ends the program: the display is left as the user had it and the process exits with the code.

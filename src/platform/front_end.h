@@ -29,6 +29,11 @@ class FrontEnd {
   // The next input event; with wait false, only one that is already there.
   virtual std::optional<InputEvent> NextEvent(bool wait) = 0;
 
+  // The program waits for typed text (the number entry), or, once false, for the pointer again. A
+  // front end whose keyboard shows only on request, as a phone's does, brings it up meanwhile; where
+  // the keyboard is always at hand there is nothing to do.
+  virtual void WantTextInput(bool /*wanted*/) {}
+
   // The graphics screen. StartGraphics is false where this front end cannot show pixels at all; while
   // graphics are on, PresentGraphics takes the place of Present; CloseGraphics goes back to the text
   // screen, which the caller then draws anew.

@@ -190,6 +190,23 @@ TEST_F(GaussTest, TheHintGoesWhenTheNextNumberIsTaken) {
   EXPECT_TRUE(HasLine(Shown(), 5, 12, "2.00  │1.00  │0.00  │0.00  │3.00", kCyan));
 }
 
+// A front end whose keyboard comes only on request (a phone's) learns when the entry waits for typed
+// text, over all its lines, and when the pointer is read again.
+TEST_F(GaussTest, TheFrontEndKnowsWhileTheEntryWaitsForTypedText) {
+  struct Case {
+    const char* typed;
+    bool wanted;
+  };
+  for (const Case c : {Case{"", true}, Case{"2 1 0\n0 3\n", true}, Case{"2 1 0 x\n", true},
+                       Case{kTridiagonal, false}, Case{"0\n", false}}) {
+    SCOPED_TRACE(c.typed);
+    OpenGaussScreen();
+    frontEnd.Type(c.typed);
+    RunUntilWaiting();
+    EXPECT_EQ(frontEnd.TextInputWanted(), c.wanted);
+  }
+}
+
 TEST_F(GaussTest, TheResultScreenCellByCell) {
   frontEnd.Type(kTridiagonal);
   ClickReturnButton();

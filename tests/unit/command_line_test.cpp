@@ -51,6 +51,40 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLine) {
   EXPECT_EQ(kUsageExitCode, 2);
 }
 
+TEST(CommandLine, PrintTakesWhatItPrintsAndThatPrintoutsOwnArguments) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    Printout printout;
+    std::vector<std::string> printArguments;
+  };
+  const Case cases[] = {
+      {{"--print", "gauss"}, Printout::Gauss, {}},
+      {{"--print", "gauss", "-"}, Printout::Gauss, {"-"}},
+      {{"--print", "gauss", "1", "-2,5", "x"}, Printout::Gauss, {"1", "-2,5", "x"}},  // checked when they are read
+      {{"--print", "newton"}, Printout::Newton, {}},
+      {{"--print", "runge-kutta"}, Printout::RungeKutta, {}},
+      {{"--print", "plot", "--window"}, Printout::Plot, {"--window"}},  // a file's name, whatever it looks like
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const CommandLine commandLine = ReadCommandLine(c.arguments);
+    EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
+    EXPECT_EQ(commandLine.printout, c.printout);
+    EXPECT_EQ(commandLine.printArguments, c.printArguments);
+  }
+
+  const std::string refusal =
+      "numerical-methods: --print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png "
+      "(see numerical-methods --help)";
+  for (const std::vector<std::string_view>& arguments : std::vector<std::vector<std::string_view>>{
+           {"--print"}, {"--print", "Gauss"}, {"--print", "newton", "1"}, {"--print", "runge-kutta", "-"},
+           {"--print", "plot"}, {"--print", "plot", "a.png", "b.png"}, {"--print", "--help"}}) {
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    EXPECT_EQ(commandLine.action, CommandLine::Action::Refuse) << arguments.size();
+    EXPECT_EQ(commandLine.refusal, refusal);
+  }
+}
+
 TEST(CommandLine, WithoutAChoiceTheTerminalComesFirstThenTheDisplay) {
   const CommandLine none = ReadCommandLine({});
   EXPECT_EQ(ChooseFrontEnd(none, true, true), FrontEndChoice::Terminal);
@@ -101,7 +135,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
-  for (const char* option : {"--terminal", "--window", "--help", "--version"}) {
+  for (const char* option : {"--terminal", "--window", "--help", "--version", "--print", "gauss", "newton",
+                             "runge-kutta", "plot FILE.png"}) {
     EXPECT_NE(HelpText().find(option), std::string::npos) << option;
   }
   const std::vector<std::string> version = Lines(VersionText());

@@ -45,9 +45,10 @@ after(async () => {
   server?.kill();
 });
 
-// The program freshly started in a page twice the PC's size, with the tones it plays recorded.
-async function openProgram() {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+// The program freshly started in a page twice the PC's size (or on the device given), with the tones it
+// plays recorded.
+async function openProgram(device = { viewport: { width: 1400, height: 900 } }) {
+  const page = await browser.newPage(device);
   page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -342,4 +343,70 @@ test("after one visit the page comes back offline from its service worker, an ap
   assert.deepEqual(manifest.iconsFetched, ["192x192 192x192", "512x512 512x512", "any 32x32"]);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// A phone held upright and on its side: CSS pixels, touch, and the page's own viewport.
+const phoneUpright = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phoneOnItsSide = { ...phoneUpright, viewport: { width: 844, height: 390 } };
+
+async function tap(page, column, row) {
+  const { x, y } = await cellCentre(page, column, row);
+  await page.touchscreen.tap(x, y);
+}
+
+const typingFocused = (page) => page.evaluate(() => document.activeElement?.id === "typing");
+
+test("on a phone the screen is shrunk to fit, upright and on its side, and taps choose where they land", async () => {
+  for (const [device, width, height] of [[phoneUpright, 390, 243], [phoneOnItsSide, 624, 390]]) {
+    const page = await openProgram(device);
+    const box = await page.locator("#screen").boundingBox();
+    assert.deepEqual([box.width, box.height], [width, height]);
+    assert.equal(await page.locator("#screen").evaluate((canvas) => getComputedStyle(canvas).imageRendering),
+                 "pixelated");
+    assert.equal(await typingFocused(page), false, "no keyboard on the title screen");
+
+    await tap(page, 40, 13);  // the Runge–Kutta item
+    await page.clock.runFor(clickTones);
+    await waitForRow(page, 8, "Вычисление корней дифф. уравнения методом Рунге - Кутта");
+    assert.equal(await typingFocused(page), false);
+    await tap(page, 40, 22);  // the return button
+    await page.clock.runFor(clickTones);
+    await waitForRow(page, 9, programTitle);
+    assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350, 350, 300, 50]);
+    await closeCleanly(page);
+  }
+});
+
+// What an on-screen keyboard does to the text field: it inserts text, or deletes the character before
+// the caret; neither comes as a key.
+async function typeOnScreen(page, text) {
+  await page.keyboard.insertText(text);
+}
+async function deleteOnScreen(page) {
+  await page.locator("#typing").evaluate((field) => {
+    field.value = field.value.slice(0, -1);
+    field.dispatchEvent(new InputEvent("input", { inputType: "deleteContentBackward" }));
+  });
+}
+
+test("on a phone the Gauss entry brings up the keyboard, takes the numbers typed there, and lets it go", async () => {
+  const page = await openProgram(phoneUpright);
+  await tap(page, 40, 11);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
+  await page.waitForFunction(() => document.activeElement?.id === "typing");
+  assert.equal(await page.locator("#typing").getAttribute("inputmode"), "decimal");
+
+  await typeOnScreen(page, "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
+  await deleteOnScreen(page);
+  await typeOnScreen(page, "6");
+  // A tap on the screen in the middle of the entry leaves the keyboard up.
+  await tap(page, 5, 5);
+  assert.equal(await typingFocused(page), true);
+  await waitForRow(page, 11, "│2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6");
+  await page.keyboard.press("Enter");
+  await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  assert.equal((await screenRows(page))[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
+  await page.waitForFunction(() => document.activeElement?.id !== "typing");
+  await closeCleanly(page);
 });

@@ -42,6 +42,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   const PointerState& ShownPointer() const { return shownPointer_; }
   const std::vector<Tone>& PlayedTones() const { return tones_; }
   int Presents() const { return presents_; }
+  bool TextInputWanted() const { return textInputWanted_; }
 
   // A front end that cannot show graphics, for the program's failure path.
   void RefuseGraphics() { graphicsRefused_ = true; }
@@ -53,6 +54,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override { inGraphics_ = false; }
   std::optional<InputEvent> NextEvent(bool wait) override;
+  void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return toneRecorder_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
@@ -85,6 +87,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   TextScreen shown_;
   PointerState shownPointer_;
   int presents_ = 0;
+  bool textInputWanted_ = false;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;
   Surface shownSurface_;

@@ -4,25 +4,38 @@
 
 namespace platform {
 
-Viewport FitToWindow(const DisplayMode& mode, int windowWidth, int windowHeight) {
-  const int scale = std::max(1, std::min(windowWidth / mode.pictureWidth, windowHeight / mode.pictureHeight));
-  const int width = mode.pictureWidth * scale;
-  const int height = mode.pictureHeight * scale;
-  return {scale, (windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
-}
-
 namespace {
 
+Viewport Centred(int width, int height, int roomWidth, int roomHeight) {
+  return {(roomWidth - width) / 2, (roomHeight - height) / 2, width, height};
+}
+
 // Whole picture pixels from the viewport's edge, held within the picture.
-int PictureCoordinate(int windowCoordinate, int start, int scale, int size) {
-  return std::clamp((windowCoordinate - start) / scale, 0, size - 1);
+int PictureCoordinate(int windowCoordinate, int start, int extent, int size) {
+  return std::clamp((windowCoordinate - start) * size / extent, 0, size - 1);
 }
 
 }  // namespace
 
+Viewport FitToWindow(const DisplayMode& mode, int windowWidth, int windowHeight) {
+  const int scale = std::max(1, std::min(windowWidth / mode.pictureWidth, windowHeight / mode.pictureHeight));
+  return Centred(mode.pictureWidth * scale, mode.pictureHeight * scale, windowWidth, windowHeight);
+}
+
+Viewport FitToRoom(const DisplayMode& mode, int roomWidth, int roomHeight) {
+  if (roomWidth >= mode.pictureWidth && roomHeight >= mode.pictureHeight) {
+    return FitToWindow(mode, roomWidth, roomHeight);
+  }
+  // The side that is shorter against the picture's decides, the other follows in proportion.
+  const bool widthDecides = roomWidth * mode.pictureHeight <= roomHeight * mode.pictureWidth;
+  const int width = std::max(1, widthDecides ? roomWidth : roomHeight * mode.pictureWidth / mode.pictureHeight);
+  const int height = std::max(1, widthDecides ? roomWidth * mode.pictureHeight / mode.pictureWidth : roomHeight);
+  return Centred(width, height, roomWidth, roomHeight);
+}
+
 Point PicturePixelAt(const Viewport& viewport, const DisplayMode& mode, int windowX, int windowY) {
-  return {PictureCoordinate(windowX, viewport.left, viewport.scale, mode.pictureWidth),
-          PictureCoordinate(windowY, viewport.top, viewport.scale, mode.pictureHeight)};
+  return {PictureCoordinate(windowX, viewport.left, viewport.width, mode.pictureWidth),
+          PictureCoordinate(windowY, viewport.top, viewport.height, mode.pictureHeight)};
 }
 
 Point DriverPointAt(const Viewport& viewport, const DisplayMode& mode, int windowX, int windowY) {

@@ -17,10 +17,9 @@ inline constexpr DisplayMode kTextMode{640, 400, 640, 200};
 // The 640 × 480 graphics mode, where the driver counts in pixels.
 inline constexpr DisplayMode kGraphicsMode{640, 480, 640, 480};
 
-// Where the picture stands in the window: each picture pixel a scale × scale square, the picture centred
-// with black bars around it.
+// Where the picture stands in the window, centred with black bars around it: its top left corner and
+// its size in window pixels.
 struct Viewport {
-  int scale;
   int left;
   int top;
   int width;
@@ -37,6 +36,10 @@ struct Point {
 // The largest whole scale at which the picture fits the window, but never below 1: a window smaller than
 // the picture shows its middle.
 Viewport FitToWindow(const DisplayMode& mode, int windowWidth, int windowHeight);
+
+// A web page's room for the picture: as in a window where the picture fits at a whole scale; a smaller room,
+// such as a phone's, gets the picture shrunk to the largest size that fits, its proportions kept.
+Viewport FitToRoom(const DisplayMode& mode, int roomWidth, int roomHeight);
 
 // The picture pixel shown at a window pixel; window pixels in the bars lead to the nearest edge.
 Point PicturePixelAt(const Viewport& viewport, const DisplayMode& mode, int windowX, int windowY);

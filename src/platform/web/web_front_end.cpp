@@ -36,6 +36,9 @@ EM_JS(int, PageTakeEvent, (int* numbers, char* keyName, int keyNameSize), {
 
 EM_ASYNC_JS(void, PageAwaitEvent, (), { await webPage.eventQueued(); });
 
+// The page's text field, whose focus brings up a phone's on-screen keyboard.
+EM_JS(void, PageWantText, (bool wanted), { webPage.wantText(wanted); });
+
 EM_JS(void, PageStartTone, (int frequency), { webPage.startTone(frequency); });
 EM_JS(void, PageSilence, (), { webPage.silence(); });
 
@@ -121,6 +124,8 @@ std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
   }
 }
 
+void WebFrontEnd::WantTextInput(bool wanted) { PageWantText(wanted); }
+
 std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
   for (;;) {
     std::array<int, 4> numbers{};
@@ -143,7 +148,7 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
 
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
   // The page's positions count from the canvas's corner, so the picture starts there.
-  const Viewport canvas{viewport_.scale, 0, 0, viewport_.width, viewport_.height};
+  const Viewport canvas{0, 0, viewport_.width, viewport_.height};
   if (graphics_) graphicsPointer_ = PicturePixelAt(canvas, Mode(), pointer.x, pointer.y);
   const Point at = DriverPointAt(canvas, Mode(), pointer.x, pointer.y);
   const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
@@ -165,7 +170,7 @@ void WebFrontEnd::End(const TextScreen& last, int exitCode) {
 void WebFrontEnd::FitToPage() {
   std::array<int, 2> room{};
   PageRoom(room.data());
-  viewport_ = FitToWindow(Mode(), room[0], room[1]);
+  viewport_ = FitToRoom(Mode(), room[0], room[1]);
   PageScale(viewport_.width, viewport_.height);
 }
 

@@ -13,14 +13,17 @@ namespace platform {
 
 // The PC in a web page, built with emscripten: the screen on the page's canvas, the pointer and the
 // keyboard from the page, the tones through WebAudio, and a text copy of the screen for screen
-// readers. The page's side lives in web/page.js. Waiting for input and the clock's waits suspend the
-// program through Asyncify, so the page stays responsive and nothing runs while the program waits.
+// readers. While the program waits for typed numbers, the page focuses a text field of its own, which
+// brings up a phone's on-screen keyboard. The page's side lives in web/page.js. Waiting for input and
+// the clock's waits suspend the program through Asyncify, so the page stays responsive and nothing runs
+// while the program waits.
 class WebFrontEnd final : public FrontEnd {
  public:
   WebFrontEnd();
 
   void Present(const TextScreen& screen, const PointerState& pointer) override;
   std::optional<InputEvent> NextEvent(bool wait) override;
+  void WantTextInput(bool wanted) override;
 
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;

@@ -1,0 +1,190 @@
+#include "app/print_results.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/mouse.h"
+#include "console/pc.h"
+#include "console/real_format.h"
+#include "methods/gauss/coefficient_matrix.h"
+#include "methods/gauss/gauss.h"
+#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/newton.h"
+#include "methods/rungekutta/runge_kutta.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/surface_png.h"
+#include "platform/terminal/terminal_charset.h"
+#include "shell/method_frame.h"
+
+namespace {
+
+constexpr std::string_view kProgramName = "numerical-methods: ";
+constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
+
+// Rows 8 to 21 belong to a method's screen; Newton's table ends on row 18, above its buttons.
+constexpr int kFirstMethodRow = 8;
+constexpr int kLastMethodRow = 21;
+constexpr int kLastNewtonTableRow = 18;
+
+// The Gauss result screen's roots line begins so.
+constexpr int kRootsColumn = 13;
+constexpr int kRootsRow = 20;
+constexpr std::string_view kFirstRoot = "X1 = ";
+
+// Runs a method's screen on a fresh PC, as the main program leaves the PC for it, until the screen waits
+// for input that the script does not hold.
+template <typename Flow>
+void RunUntilWaiting(platform::HeadlessFrontEnd& frontEnd, Flow flow) {
+  pc::Install(frontEnd);
+  HideTextCursor();
+  ResetMouse();
+  ShowMouse();
+  try {
+    flow();
+  } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
+  }
+}
+
+std::string RowText(const platform::TextScreen& screen, int row, int firstColumn = 1,
+                    int lastColumn = platform::kColumns) {
+  std::string text;
+  for (int column = firstColumn; column <= lastColumn; ++column) {
+    text += static_cast<char>(screen.At(column, row).character);
+  }
+  return text;
+}
+
+// The rows from first to last without their trailing blanks, and without the blank rows at either end.
+std::vector<std::string> ShownRows(const platform::TextScreen& screen, int first, int last) {
+  std::vector<std::string> rows;
+  for (int row = first; row <= last; ++row) {
+    std::string text = RowText(screen, row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(std::move(text));
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::size_t leadingBlank = 0;
+  while (leadingBlank < rows.size() && rows[leadingBlank].empty()) ++leadingBlank;
+  rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(leadingBlank));
+  return rows;
+}
+
+Printed Refused(std::string reason) {
+  return {kUsageExitCode, {}, std::string(kProgramName) + "--print gauss: " + std::move(reason)};
+}
+
+// A word as the user gave it, in the error's quotes: control characters would act on the terminal.
+std::string Quoted(std::string_view word) {
+  std::string quoted = "\"";
+  for (const char character : word) {
+    const bool control = static_cast<unsigned char>(character) < 0x20 || character == 0x7F;
+    quoted += control ? '?' : character;
+  }
+  return quoted + "\"";
+}
+
+// Why the entry could not take these numbers, or nothing.
+std::string WhyNotTaken(const std::vector<std::string>& numbers) {
+  for (std::size_t at = 0; at < numbers.size(); ++at) {
+    const std::string position = "number " + std::to_string(at + 1) + ", " + Quoted(numbers[at]) + ", ";
+    if (numbers[at].size() > kLongestTypedLine) {
+      return position + "is longer than the " + std::to_string(kLongestTypedLine) + " characters a typed line holds";
+    }
+    Real value;
+    if (!ParseReal(numbers[at], value)) return position + "is not a number";
+  }
+  if (numbers.size() != kCoefficients) {
+    return std::to_string(kCoefficients) + " numbers wanted, " + std::to_string(numbers.size()) + " given";
+  }
+  return "";
+}
+
+void WriteError(std::FILE* errors, const std::string& line) { std::fprintf(errors, "%s\n", line.c_str()); }
+
+std::string ReadAll(std::FILE* input) {
+  std::string text;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, input)) > 0;) text.append(buffer, count);
+  return text;
+}
+
+}  // namespace
+
+Printed PrintGauss(const std::vector<std::string>& numbers) {
+  if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
+  platform::HeadlessFrontEnd frontEnd;
+  for (const std::string& number : numbers) frontEnd.Type(number + "\n");
+  RunUntilWaiting(frontEnd, [] {
+    DrawMethodHeader(kGaussTitle);
+    RunGauss();
+  });
+  const platform::TextScreen& shown = frontEnd.Shown();
+  const bool rootsShown =
+      RowText(shown, kRootsRow, kRootsColumn, kRootsColumn + static_cast<int>(kFirstRoot.size()) - 1) == kFirstRoot;
+  return {rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+          ShownRows(shown, kFirstMethodRow, kLastMethodRow), ""};
+}
+
+Printed PrintNewton() {
+  platform::HeadlessFrontEnd frontEnd;
+  RunUntilWaiting(frontEnd, [] {
+    DrawMethodHeader(kNewtonTitle);
+    RunNewton();
+  });
+  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow), ""};
+}
+
+Printed PrintRungeKutta() {
+  platform::HeadlessFrontEnd frontEnd;
+  RunUntilWaiting(frontEnd, [] {
+    DrawMethodHeader(kRungeKuttaTitle);
+    RunRungeKutta();
+  });
+  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
+}
+
+Printed PrintPlot(const std::string& path) {
+  platform::HeadlessFrontEnd frontEnd;
+  RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
+  if (!platform::WritePng(frontEnd.ShownSurface(), path)) {
+    return {kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + Quoted(path)};
+  }
+  return {};
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+  constexpr std::string_view kBetweenWords = " \t\n\r\v\f";
+  std::vector<std::string> words;
+  for (std::size_t start = text.find_first_not_of(kBetweenWords); start != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_of(kBetweenWords, start), text.size());
+    words.emplace_back(text.substr(start, end - start));
+    start = text.find_first_not_of(kBetweenWords, end);
+  }
+  return words;
+}
+
+int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
+  const std::vector<std::string>& arguments = commandLine.printArguments;
+  Printed printed;
+  switch (commandLine.printout) {
+    case Printout::Gauss: {
+      const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
+      printed = PrintGauss(fromInput ? SplitWords(ReadAll(input)) : arguments);
+      break;
+    }
+    case Printout::Newton: printed = PrintNewton(); break;
+    case Printout::RungeKutta: printed = PrintRungeKutta(); break;
+    case Printout::Plot: printed = PrintPlot(arguments.front()); break;
+  }
+  if (!printed.error.empty()) {
+    WriteError(errors, printed.error);
+    return printed.exitCode;
+  }
+  const platform::TerminalCharset charset;
+  for (const std::string& row : printed.rows) std::fprintf(output, "%s\n", charset.EncodeCp866(row).c_str());
+  if (std::fflush(output) != 0 || std::ferror(output)) {
+    WriteError(errors, std::string(kProgramName) + "cannot write to standard output");
+    return kPrintFailedExitCode;
+  }
+  return printed.exitCode;
+}

@@ -8,8 +8,11 @@ const webPage = (() => {
   const drawing = canvas.getContext("2d");
   const screenText = document.getElementById("screen-text");
   const endNotice = document.getElementById("end-notice");
+  const hint = document.getElementById("hint");
+  const hintText = document.getElementById("hint-text");
+  const hintEnglish = document.getElementById("hint-english");
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape"]);
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
@@ -69,8 +72,9 @@ const webPage = (() => {
     if (!character && !keyNames.has(domEvent.key)) return;
     domEvent.preventDefault();
     startAudio();
+    const name = domEvent.key === "Tab" && domEvent.shiftKey ? "BackTab" : domEvent.key;
     queue(character ? { type: "key", key: "Character", codePoint: domEvent.key.codePointAt(0) }
-                    : { type: "key", key: domEvent.key });
+                    : { type: "key", key: name });
   });
   addEventListener("resize", () => queue({ type: "resize" }));
 
@@ -85,7 +89,8 @@ const webPage = (() => {
 
     // The room for the canvas, and the size the program's whole-number scaling gives it there.
     room() {
-      return [innerWidth, innerHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+      const below = hint.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
+      return [innerWidth, innerHeight - below];
     },
     scaleTo(width, height) {
       canvas.style.width = `${width}px`;
@@ -101,6 +106,12 @@ const webPage = (() => {
         const element = screenText.children[row];
         if (element.textContent !== line) element.textContent = line;
       });
+    },
+
+    // What the screen wants: under the canvas, in Russian with the English under it.
+    showHint(text, english) {
+      hintText.textContent = text;
+      hintEnglish.textContent = english;
     },
 
     takeEvent() {

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CheckEvents(decoder.Feed(piece));
     decoder.TakeRedrawRequest();
     // The front end gives up a sequence whose rest is late; here lateness is up to the input.
-    if (decoder.Pending() && data.ConsumeBool()) decoder.GiveUpPending();
+    if (decoder.Pending() && data.ConsumeBool()) CheckEvents(decoder.GiveUpPending());
   }
 
   const std::string cell = std::to_string(clickColumn) + ";" + std::to_string(clickRow);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   const PointerState& ShownPointer() const { return shownPointer_; }
   const std::vector<Tone>& PlayedTones() const { return tones_; }
   int Presents() const { return presents_; }
+  const std::string& Hint() const { return hint_; }
+  const std::string& EnglishHint() const { return englishHint_; }
 
   // A front end that cannot show graphics, for the program's failure path.
   void RefuseGraphics() { graphicsRefused_ = true; }
@@ -53,6 +56,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override { inGraphics_ = false; }
   std::optional<InputEvent> NextEvent(bool wait) override;
+  void ShowHint(std::string_view text, std::string_view english) override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return toneRecorder_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
@@ -85,6 +89,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   TextScreen shown_;
   PointerState shownPointer_;
   int presents_ = 0;
+  std::string hint_;
+  std::string englishHint_;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;
   Surface shownSurface_;

@@ -25,6 +25,7 @@ std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing) {
   library.Find(sdl->DestroyRenderer, "SDL_DestroyRenderer");
   library.Find(sdl->DestroyWindow, "SDL_DestroyWindow");
   library.Find(sdl->SetWindowMinimumSize, "SDL_SetWindowMinimumSize");
+  library.Find(sdl->SetWindowTitle, "SDL_SetWindowTitle");
   library.Find(sdl->ShowCursor, "SDL_ShowCursor");
   library.Find(sdl->StartTextInput, "SDL_StartTextInput");
   library.Find(sdl->DestroyTexture, "SDL_DestroyTexture");

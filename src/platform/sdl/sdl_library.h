@@ -33,6 +33,7 @@ struct SdlLibrary {
   decltype(&SDL_DestroyRenderer) DestroyRenderer;
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize;
+  decltype(&SDL_SetWindowTitle) SetWindowTitle;
   decltype(&SDL_ShowCursor) ShowCursor;
   decltype(&SDL_StartTextInput) StartTextInput;
   decltype(&SDL_DestroyTexture) DestroyTexture;

@@ -162,6 +162,7 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   if (graphics_) CloseGraphics();
+  ShowHint("", "");  // nothing is wanted any more: the end notice says what there is to do
   Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
   PageShowEnd(exitCode);

@@ -53,16 +53,26 @@ bool DisplayPresent() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window | --help | --version]\n"
-         "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method, worked on screen\n"
-         "and driven by the mouse.\n"
+         "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
+         "worked on screen and driven by the mouse or the keys.\n"
          "\n"
          "  --terminal  run in the terminal it was started in\n"
          "  --window    run in a window of its own\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
-         "Without an option it runs in the terminal it was started in, or, started from the desktop, in a\n"
-         "window.\n";
+         "Without an option it runs in the terminal it was started in, or, started from\n"
+         "the desktop, in a window.\n"
+         "\n"
+         "Keys:\n"
+         "  Up, Down, Tab, Shift+Tab  to the previous or next menu item or button\n"
+         "  Left, Right               the pointer one cell to the side\n"
+         "  Enter, Space              click where the pointer is\n"
+         "  Esc                       back to the menu, also from the Gauss entry;\n"
+         "                            closes the graph; nothing on the title screen\n"
+         "  Backspace                 take back the last character typed\n"
+         "  Alt+Enter                 full screen on and off (window)\n"
+         "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " PROGRAM_VERSION "\n"; }

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/cp866.h"
 
 namespace {
 
@@ -89,6 +93,17 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheRelease) {
   }
   EXPECT_TRUE(std::regex_match(VersionText(), std::regex("numerical-methods [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << VersionText();
+}
+
+// The help fits an 80-column terminal, and names the keys that work without a mouse.
+TEST(CommandLine, HelpFitsEightyColumnsAndNamesTheKeys) {
+  std::istringstream help(HelpText());
+  for (std::string line; std::getline(help, line);) {
+    EXPECT_LE(platform::UnicodeOfUtf8(line).size(), 80u) << line;
+  }
+  for (const char* key : {"Tab", "Shift+Tab", "Enter", "Esc", "Backspace"}) {
+    EXPECT_NE(HelpText().find(key), std::string::npos) << key;
+  }
 }
 
 }  // namespace

@@ -226,7 +226,8 @@ TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
   StartProgram();
   const Layout layout{2, 0, 80};
   const auto shows = [&](int row, const char* line, std::uint32_t colour, int pointerColumn = 0) {
-    return Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, row, line, colour, pointerColumn); });
+    return Eventually(
+        [&](const Screenshot& shot) { return LineShows(shot, layout, row, line, colour, pointerColumn); });
   };
   // The driver's pointer starts on item 2, Newton's method.
   EXPECT_TRUE(shows(13, kItem2, kYellow));

@@ -97,7 +97,8 @@ TEST_F(KeysTest, KeysLeadThePointerToTheMiddleOfTheNextActiveLine) {
       {"title, Up", Screen::Title, {KeyCode::Up}, 40, 11, {12}},
       {"title, Down", Screen::Title, {KeyCode::Down}, 40, 13, {14}},
       {"title, Down to the exit item", Screen::Title, {KeyCode::Down, KeyCode::Down}, 40, 17, {18}},
-      {"title, Down past the exit item", Screen::Title, {KeyCode::Down, KeyCode::Down, KeyCode::Down}, 40, 11, {12, 18}},
+      {"title, Down past the exit item", Screen::Title, {KeyCode::Down, KeyCode::Down, KeyCode::Down}, 40, 11,
+       {12, 18}},
       {"title, Up past item 1", Screen::Title, {KeyCode::Up, KeyCode::Up}, 40, 17, {18}},
       {"title, Tab", Screen::Title, {KeyCode::Tab}, 40, 13, {14}},
       {"title, Shift+Tab", Screen::Title, {KeyCode::BackTab}, 40, 11, {12}},
@@ -201,7 +202,9 @@ TEST_F(KeysTest, EveryScreenSaysWhatItWants) {
   };
   const Case cases[] = {
       {{}, "", "Мышь или ↑↓ и Enter — выбрать пункт"},
-      {{KeyCode::Up, KeyCode::Enter}, "", "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"},
+      {{KeyCode::Up, KeyCode::Enter},
+       "",
+       "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"},
       {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню"},
       {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню"},  // the zero pivot
       {{KeyCode::Enter}, "", "Esc — вернуться в меню"},

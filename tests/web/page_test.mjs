@@ -311,7 +311,9 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.clock.runFor(clickTones);
   await page.waitForFunction(() => document.getElementById("screen").height === 480);
   await waitForHint(page, "Щелчок или Esc — продолжить");
-  await page.waitForFunction(() => document.querySelectorAll("#screen-text > div")[1]?.textContent === "Щелчок или Esc — продолжить");
+  // The screen readers' copy: the graphics screen, and the hint under it.
+  await page.waitForFunction(
+    () => document.querySelectorAll("#screen-text > div")[1]?.textContent === "Щелчок или Esc — продолжить");
   await page.keyboard.press("Escape");
   await waitForRow(page, 12, firstItem);
 

@@ -14,8 +14,9 @@ namespace platform {
 // Turns the bytes a terminal sends into the PC's input events. It understands xterm's mouse
 // reports (SGR 1006 and the old X10 form, with any-motion reporting; the wheel is ignored), the
 // arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS), Tab,
-// Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see GiveUpPending) and text in UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that
-// code page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
+// Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see GiveUpPending) and text in
+// UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that code
+// page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
 // without losing what follows.
 // Bytes may come in any pieces: a sequence split across reads is put together again.
 class TerminalInputDecoder {

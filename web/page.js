@@ -13,8 +13,11 @@ const webPage = (() => {
   // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
   // delete, for with nothing to delete it would report nothing.
   const typingKept = " ";
+  const hint = document.getElementById("hint");
+  const hintText = document.getElementById("hint-text");
+  const hintEnglish = document.getElementById("hint-english");
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape"]);
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
@@ -100,8 +103,9 @@ const webPage = (() => {
     if (!character && !keyNames.has(domEvent.key)) return;
     domEvent.preventDefault();
     startAudio();
+    const name = domEvent.key === "Tab" && domEvent.shiftKey ? "BackTab" : domEvent.key;
     queue(character ? { type: "key", key: "Character", codePoint: domEvent.key.codePointAt(0) }
-                    : { type: "key", key: domEvent.key });
+                    : { type: "key", key: name });
   });
   addEventListener("resize", () => queue({ type: "resize" }));
 
@@ -118,7 +122,8 @@ const webPage = (() => {
     // viewport's, which on a phone a canvas wider than the screen does not widen.
     room() {
       const { clientWidth, clientHeight } = document.documentElement;
-      return [clientWidth, clientHeight - (endNotice.hidden ? 0 : endNotice.offsetHeight)];
+      const below = hint.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
+      return [clientWidth, clientHeight - below];
     },
     scaleTo(width, height) {
       canvas.style.width = `${width}px`;
@@ -134,6 +139,12 @@ const webPage = (() => {
         const element = screenText.children[row];
         if (element.textContent !== line) element.textContent = line;
       });
+    },
+
+    // What the screen wants: under the canvas, in Russian with the English under it.
+    showHint(text, english) {
+      hintText.textContent = text;
+      hintEnglish.textContent = english;
     },
 
     takeEvent() {

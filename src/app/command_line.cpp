@@ -92,7 +92,7 @@ std::string HelpText() {
          "       numerical-methods --print gauss [NUMBERS... | -]\n"
          "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
-         "worked on screen and driven by the mouse.\n"
+         "worked on screen and driven by the mouse or the keys.\n"
          "\n"
          "  --terminal  run in the terminal it was started in\n"
          "  --window    run in a window of its own\n"
@@ -105,7 +105,17 @@ std::string HelpText() {
          "              graphics screen to FILE.png\n"
          "\n"
          "Without an option it runs in the terminal it was started in or, started from the\n"
-         "desktop, in a window. See numerical-methods(1).\n";
+         "desktop, in a window. See numerical-methods(1).\n"
+         "\n"
+         "Keys:\n"
+         "  Up, Down, Tab, Shift+Tab  to the previous or next menu item or button\n"
+         "  Left, Right               the pointer one cell to the side\n"
+         "  Enter, Space              click where the pointer is\n"
+         "  Esc                       back to the menu, also from the Gauss entry;\n"
+         "                            closes the graph; nothing on the title screen\n"
+         "  Backspace                 take back the last character typed\n"
+         "  Alt+Enter                 full screen on and off (window)\n"
+         "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }
 
 std::string VersionText() {

@@ -47,6 +47,8 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
 
 // The program in a window of its own.
 int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
+  // The window's title goes to the window system in the locale's charset, as SDL hands it on.
+  std::setlocale(LC_CTYPE, "");
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {

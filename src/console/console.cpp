@@ -43,6 +43,10 @@ void ReadTypedLine() {
       case platform::KeyCode::Enter:
         screen.NewLine();
         return;
+      case platform::KeyCode::Escape:
+        typed = {};
+        typed.leftWithEscape = true;
+        return;
       default:
         break;
     }
@@ -71,6 +75,7 @@ bool ReadReal(Real& value) {
     while (typed.next < typed.text.size() && blank()) ++typed.next;
     if (typed.next < typed.text.size()) break;
     ReadTypedLine();
+    if (typed.leftWithEscape) return false;
   }
   const std::size_t start = typed.next;
   while (typed.next < typed.text.size() && !blank()) ++typed.next;
@@ -79,6 +84,8 @@ bool ReadReal(Real& value) {
   typed.next = typed.text.size();
   return false;
 }
+
+bool NumberEntryLeft() { return pc::Typed().leftWithEscape; }
 
 void EraseRefusedEcho() {
   platform::TextScreen& screen = pc::Screen();

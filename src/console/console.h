@@ -22,8 +22,12 @@ inline constexpr std::size_t kLongestTypedLine = 255;
 // Reads the next number typed at the keyboard. The typed line is edited with Backspace and handed
 // over with Enter; blanks and empty lines before a number are skipped, and what follows a number on
 // its line serves the next reads. False for a text that is not a number or lies beyond the real
-// type: nothing is taken and the rest of that typed line is dropped.
+// type: nothing is taken and the rest of that typed line is dropped. False too when Esc is pressed
+// while a line is typed, which drops that line: NumberEntryLeft() tells this from a refused text.
 bool ReadReal(Real& value);
+
+// The last ReadReal came back for Esc: the user leaves the number entry.
+bool NumberEntryLeft();
 
 // Puts back what the screen showed under the echo of the text that the last ReadReal refused and of
 // the rest of its line, which that read dropped; the echo of the numbers before it stays. Cursor and

@@ -25,6 +25,7 @@ struct Machine {
   platform::Surface surface;
   bool graphicsMode = false;
   MouseDriver mouse;
+  KeyTargets keyTargets;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
@@ -67,24 +68,29 @@ bool ReleaseKeyClick() {
   return true;
 }
 
+void PressKeyClick() {
+  Machine& machine = TheMachine();
+  machine.mouse.SetButton(platform::MouseButton::Left, true);
+  machine.keyClickReleasePending = true;
+}
+
 void ApplyPointerKey(const InputEvent& event) {
   Machine& machine = TheMachine();
+  switch (FollowKeyTarget(event.key)) {
+    case KeyTargetStep::Taken: return;
+    case KeyTargetStep::Click: PressKeyClick(); return;
+    case KeyTargetStep::NotTaken: break;
+  }
   switch (event.key) {
     case KeyCode::Up: machine.mouse.MoveByCells(0, -1); break;
     case KeyCode::Down: machine.mouse.MoveByCells(0, 1); break;
     case KeyCode::Left: machine.mouse.MoveByCells(-1, 0); break;
     case KeyCode::Right: machine.mouse.MoveByCells(1, 0); break;
-    case KeyCode::Enter:
-      machine.mouse.SetButton(platform::MouseButton::Left, true);
-      machine.keyClickReleasePending = true;
-      break;
+    case KeyCode::Enter: PressKeyClick(); break;
     case KeyCode::Character:
-      if (event.character == ' ') {
-        machine.mouse.SetButton(platform::MouseButton::Left, true);
-        machine.keyClickReleasePending = true;
-      }
+      if (event.character == ' ') PressKeyClick();
       break;
-    case KeyCode::Backspace: break;
+    default: break;
   }
 }
 
@@ -106,6 +112,7 @@ void Install(platform::FrontEnd& frontEnd) {
 platform::FrontEnd& Front() { return *TheMachine().frontEnd; }
 platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
+KeyTargets& Targets() { return TheMachine().keyTargets; }
 TypedLine& Typed() { return TheMachine().typed; }
 
 bool EnterGraphicsMode() {

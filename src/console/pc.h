@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/key_targets.h"
 #include "console/mouse_driver.h"
 #include "platform/front_end.h"
 #include "platform/text_screen.h"
@@ -19,6 +20,7 @@ void Install(platform::FrontEnd& frontEnd);
 platform::FrontEnd& Front();
 platform::TextScreen& Screen();
 MouseDriver& Mouse();
+KeyTargets& Targets();
 
 // The display's graphics mode (640 × 480, 16 colours), in which the front end shows the graphics
 // surface in place of the text screen. Entering clears the surface; it fails, leaving the PC in text
@@ -36,6 +38,7 @@ struct TypedLine {
   std::vector<std::pair<int, int>> echoedAt;    // (column, row) of each character's echo
   platform::TextScreen underEcho;               // the screen as it was before the line was echoed
   std::size_t refusedFrom = std::string::npos;  // where the text that the last read refused begins
+  bool leftWithEscape = false;  // Esc was pressed in place of a line
 };
 TypedLine& Typed();
 
@@ -44,8 +47,8 @@ void Present();
 
 // One step of input for a loop that polls the mouse: applies the next waiting event to the mouse
 // driver, or, when nothing waits and nothing changed since the previous step, sleeps until input
-// comes. Arrow keys move the pointer a cell; Enter and Space click (release at the next step);
-// other keys are dropped.
+// comes. The keys of the screen's key targets move the pointer to its lines; arrow keys that are not
+// theirs move it a cell; Enter and Space click (release at the next step); other keys are dropped.
 void TakePointerInput();
 
 // The next key, for line input; pointer events that come first go to the mouse driver. From the first

@@ -93,6 +93,12 @@ std::string Cp866OfUtf8(std::string_view utf8) {
   return out;
 }
 
+std::u32string UnicodeOfUtf8(std::string_view utf8) {
+  std::u32string out;
+  for (std::size_t at = 0; at < utf8.size();) out += DecodeUtf8(utf8, at);
+  return out;
+}
+
 std::string Utf8OfCp866(std::string_view cp866) {
   std::string out;
   for (const char character : cp866) AppendUtf8(out, UnicodeOfCp866(static_cast<std::uint8_t>(character)));

@@ -15,4 +15,7 @@ std::optional<std::uint8_t> Cp866OfUnicode(char32_t codePoint);
 std::string Cp866OfUtf8(std::string_view utf8);
 std::string Utf8OfCp866(std::string_view cp866);
 
+// The code points of a UTF-8 text; a broken sequence stands for U+FFFD.
+std::u32string UnicodeOfUtf8(std::string_view utf8);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/input_event.h"
@@ -40,6 +41,10 @@ class FrontEnd {
   virtual bool StartGraphics() = 0;
   virtual void PresentGraphics(const Surface& surface, const PointerState& pointer) = 0;
   virtual void CloseGraphics() = 0;
+
+  // A line that says what the screen wants (UTF-8, in the screen's language, and in English), shown
+  // where this front end has room for it beside the PC's screen, from now until the next one.
+  virtual void ShowHint(std::string_view text, std::string_view english) = 0;
 
   virtual Clock& GetClock() = 0;
   virtual ToneDevice& Tones() = 0;

@@ -1,8 +1,16 @@
 #include "shell/method_frame.h"
 
 #include "console/console.h"
+#include "console/key_targets.h"
 #include "console/mouse.h"
+#include "console/screen_hint.h"
 #include "shell/screen_lines.h"
+
+namespace {
+
+void ShowReturnHint() { SetScreenHint("Esc — вернуться в меню", "Esc: back to the menu"); }
+
+}  // namespace
 
 void DrawMethodHeader(std::string_view title) {
   ClearScreen();
@@ -13,9 +21,12 @@ void DrawMethodHeader(std::string_view title) {
   DrawLine(22, kRed, kFrameTop);
   DrawLine(kReturnButtonRow, kRed, kReturnButton);
   DrawLine(24, kRed, kFrameBottom);
+  SetKeyTargets({kReturnButtonRow}, kReturnButtonRow);
+  ShowReturnHint();
 }
 
 void WaitReturnButton() {
+  ShowReturnHint();  // the screen may have asked for something else before
   bool done = false;
   bool left = false;
   bool right = false;
@@ -34,4 +45,9 @@ void WaitReturnButton() {
       ShowMouse();
     }
   }
+}
+
+void PressReturnButton() {
+  DrawLine(kReturnButtonRow, kYellow, kReturnButton);
+  PlayButtonClick();
 }

@@ -12,8 +12,12 @@ inline constexpr std::string_view kRungeKuttaTitle = "░░░▒▒ ОБЫКН
 inline constexpr std::string_view kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 inline constexpr int kReturnButtonRow = 23;  // drawn here; hit on the 0-based MouseRow 22
 
-// Clears the screen and draws the frame with this title line.
+// Clears the screen and draws the frame with this title line; the return button is its key target,
+// and Esc clicks it.
 void DrawMethodHeader(std::string_view title);
 
 // Runs the return button until a left click on it, and returns once the click's tones are over.
 void WaitReturnButton();
+
+// The return button clicked from where no loop runs it: it shows hovered while its tones play.
+void PressReturnButton();

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_targets.h"
 #include "console/mouse.h"
+#include "console/screen_hint.h"
 #include "shell/main_program.h"
 #include "shell/screen_lines.h"
 
@@ -44,6 +46,9 @@ void DrawTitleScreen() {
   DrawLine(kExitItemRow, kRed, kExitItem);
   DrawLine(19, kRed, kFrameBottom);
   DrawLine(24, kCyan, kMakersNotice);
+  // Esc leaves nothing here: the exit item is clicked on purpose.
+  SetKeyTargets({kFirstItemRow, kFirstItemRow + 1, kFirstItemRow + 2, kExitItemRow}, kNoEscapeLine);
+  SetScreenHint("Мышь или ↑↓ и Enter — выбрать пункт", "Mouse, or ↑↓ and Enter: choose an item");
 }
 
 void RunMainMenu(std::uint8_t& choice) {

@@ -79,7 +79,7 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   // Off the items the driver's pointer shows again, once the idle passes have made up for the
   // hidden ones: the cell keeps its character, its colours become (attribute AND 77h) XOR 77h.
   program.Send(MouseMovedTo(20, 3));
-  for (int step = 0; step < 20; ++step) program.Send("\033[B\033[A");
+  for (int step = 0; step < 20; ++step) program.Send("\033[C\033[D");
   EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(20, 3, "▒", kAnsiBlack, kAnsiLightGrey); }));
   EXPECT_TRUE(program.HasLine(18, 3, "▒▒", kAnsiWhite));
 
@@ -234,7 +234,7 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
     if (row == 10 || row == 11) continue;
     EXPECT_EQ(program.RowText(row), "") << row;
   }
-  program.Send("\033[<0;41;9m" + MouseMovedTo(41, 12) + LeftClickAt(41, 12) + "\033[B\033[B\033[B");
+  program.Send("\033[<0;41;9m" + MouseMovedTo(41, 12) + LeftClickAt(41, 12) + "\033[B");
 
   program.Resize(20, 6);
   const auto narrowNotice = [&] {
@@ -244,7 +244,7 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
   EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.RowText(2) << "|" << program.RowText(3);
 
   program.Resize(kColumns, kRows);
-  // Three cells down from (40, 8): item 1.
+  // The next line down from (40, 8): item 1.
   ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 12, kItem1, kAnsiYellow); }));
   ExpectTitleScreen(program, 1);
   // No button is down: the menu follows the pointer and chooses nothing.

@@ -26,6 +26,7 @@ constexpr char kItem2[] = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ
 constexpr char kItem3[] = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░";
 constexpr char kExitItem[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr char kReturnButton[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr char kInitialGuessButton[] = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
 // Where the picture of the text screen stands in the window, as a user measures it.
 struct Layout {
@@ -101,6 +102,23 @@ class WindowTest : public testing::Test {
 
   void PointAt(const WindowPixel& pixel) { x_.MovePointer(window_, pixel.x, pixel.y); }
 
+  bool TitleBarSays(const std::string& title) {
+    const auto deadline = std::chrono::steady_clock::now() + e2e::kPatience;
+    while (x_.TitleOf(window_) != title) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  // Text typed key by key.
+  void Type(const std::string& text) {
+    for (const char character : text) {
+      const char name[] = {character, '\0'};
+      x_.TapKey(character == ' ' ? "space" : character == '\r' ? "Return" : name);
+    }
+  }
+
   e2e::XSession x_;
   std::unique_ptr<e2e::Program> program_;
   Window window_ = 0;
@@ -112,7 +130,6 @@ constexpr int kExitMouseRow = 17;
 
 TEST_F(WindowTest, TitleScreenShowsTheConsoleFontInVgaColoursAndTheHoveredItemInYellow) {
   StartProgram();
-  EXPECT_EQ(x_.TitleOf(window_), "ЧИСЛЕННЫЕ МЕТОДЫ");
   // The desktop's icon, at twice its drawn size.
   const int iconSize = 2 * platform::kProgramIconDrawnSize;
   const std::vector<std::uint8_t> rgba = platform::ProgramIconRgba(iconSize);
@@ -121,6 +138,8 @@ TEST_F(WindowTest, TitleScreenShowsTheConsoleFontInVgaColoursAndTheHoveredItemIn
     expectedIcon.push_back(rgba[at + 3] << 24 | rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2]);
   }
   EXPECT_EQ(x_.IconOf(window_), expectedIcon);
+  // The title bar says what the screen wants, after the program's name.
+  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Мышь или ↑↓ и Enter — выбрать пункт")) << x_.TitleOf(window_);
   int width, height;
   x_.SizeOf(window_, width, height);
   ASSERT_EQ(width, 1280);  // twice the PC's 640 × 480 where the desktop has room
@@ -210,25 +229,52 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnceWithCodeZero) {
   EXPECT_EQ(program_->ExitCode(std::chrono::seconds(2)), 0);
 }
 
-TEST_F(WindowTest, KeysMoveThePointerByCellsAndClick) {
+// Keys alone, with the system's pointer off the window: arrows and Tab lead from line to line, Enter
+// clicks, Esc leaves the screen it is on.
+TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
   StartProgram();
   const Layout layout{2, 0, 80};
-  PointAt(MiddleOfCell(layout, 30, 10));
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 11, kShadedLine, kGreen, 31); }));
-  x_.TapKey("Down");
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 12, kItem1, kYellow); }));
-  x_.TapKey("Down");
-  x_.TapKey("Down");
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 14, kItem3, kYellow); }));
+  const auto shows = [&](int row, const char* line, std::uint32_t colour, int pointerColumn = 0) {
+    return Eventually(
+        [&](const Screenshot& shot) { return LineShows(shot, layout, row, line, colour, pointerColumn); });
+  };
+  // The driver's pointer starts on item 2, Newton's method.
+  EXPECT_TRUE(shows(13, kItem2, kYellow));
+  x_.TapKey("Return");
+  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню")) << x_.TitleOf(window_);
+  x_.TapKey("Down");  // to the initial approximation's button, over which the pointer stays shown
+  EXPECT_TRUE(shows(21, kInitialGuessButton, kYellow, 41));
+  x_.TapKey("Return");
+  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Щелчок или Esc — продолжить")) << x_.TitleOf(window_);
+  x_.TapKey("Escape");
+  EXPECT_TRUE(shows(9, kTitle, kCyan));
 
-  x_.TapKey("Return");  // the Runge–Kutta method's screen with its return button on row 23
-  EXPECT_TRUE(
-      Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 23, kReturnButton, kRed); }));
-  for (int row = 13; row < 22; ++row) x_.TapKey("Down");
-  EXPECT_TRUE(
-      Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 23, kReturnButton, kYellow); }));
+  x_.TapKey("Tab", "Shift_L");  // up from row 21 to the exit item, and on to item 3
+  EXPECT_TRUE(shows(18, kExitItem, kYellow));
+  x_.TapKey("Tab", "Shift_L");
+  EXPECT_TRUE(shows(14, kItem3, kYellow));
+  x_.TapKey("Return");  // the Runge–Kutta method's screen
+  EXPECT_TRUE(shows(23, kReturnButton, kRed));
+  x_.TapKey("Escape");  // a click on its return button
+  EXPECT_TRUE(shows(9, kTitle, kCyan));
+
+  x_.TapKey("Tab");  // round from the return button's row to item 1
+  EXPECT_TRUE(shows(12, kItem1, kYellow));
+  x_.TapKey("Return");
+  EXPECT_TRUE(TitleBarSays(
+      "ЧИСЛЕННЫЕ МЕТОДЫ — Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"));
+  Type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
+  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню")) << x_.TitleOf(window_);
+  x_.TapKey("Up");  // the return button is the screen's one line
+  EXPECT_TRUE(shows(23, kReturnButton, kYellow));
   x_.TapKey("space");  // typed text: a blank clicks too
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 9, kTitle, kCyan); }));
+  EXPECT_TRUE(shows(9, kTitle, kCyan));
+
+  x_.TapKey("Escape");  // nothing on the title screen
+  x_.TapKey("Up");
+  EXPECT_TRUE(shows(18, kExitItem, kYellow));
+  x_.TapKey("Return");
+  EXPECT_EQ(program_->ExitCode(), 0);
 }
 
 TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow) {

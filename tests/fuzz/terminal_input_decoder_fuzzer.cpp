@@ -54,11 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CheckEvents(decoder.Feed(piece));
     decoder.TakeRedrawRequest();
     // The front end gives up a sequence whose rest is late; here lateness is up to the input.
-    if (decoder.Pending() && data.ConsumeBool()) decoder.GiveUpPending();
+    if (decoder.Pending() && data.ConsumeBool()) CheckEvents(decoder.GiveUpPending());
   }
 
   const std::string cell = std::to_string(clickColumn) + ";" + std::to_string(clickRow);
-  const std::vector<InputEvent> click = decoder.Feed("\033[<0;" + cell + "M\033[<0;" + cell + "m");
+  std::vector<InputEvent> click = decoder.Feed("\033[<0;" + cell + "M\033[<0;" + cell + "m");
+  // An ESC that ended the bytes before was the Escape key, as the click's own ESC shows.
+  const auto escapeKey = [](const InputEvent& event) {
+    return event.kind == InputEvent::Kind::Key && event.key == platform::KeyCode::Escape;
+  };
+  if (!click.empty() && escapeKey(click.front())) click.erase(click.begin());
   const int x = DriverUnits(clickColumn, originColumn, platform::kColumns);
   const int y = DriverUnits(clickRow, originRow, platform::kRows);
   REQUIRE(click.size() == 2);

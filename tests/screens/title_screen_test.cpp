@@ -121,7 +121,7 @@ TEST_F(TitleScreenTest, AButtonHeldWhileMovingOntoAnItemChoosesItAtOnce) {
 
 TEST_F(TitleScreenTest, TheKeyboardMovesThePointerAndClicks) {
   frontEnd.MoveTo(40, 16);
-  for (int step = 0; step < 3; ++step) frontEnd.Key(platform::KeyCode::Up);
+  frontEnd.Key(platform::KeyCode::Up);  // to the nearest item above
   frontEnd.Type(" ");
   RunMainMenu(choice);
   EXPECT_EQ(choice, 3);

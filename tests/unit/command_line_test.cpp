@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/cp866.h"
 
 namespace {
 
@@ -149,6 +153,17 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
 TEST(CommandLine, HelpAndVersionFitIn80Columns) {
   for (const std::string& text : {HelpText(), VersionText()}) {
     for (const std::string& line : Lines(text)) EXPECT_LE(Columns(line), 80u) << line;
+  }
+}
+
+// The help fits an 80-column terminal, and names the keys that work without a mouse.
+TEST(CommandLine, HelpFitsEightyColumnsAndNamesTheKeys) {
+  std::istringstream help(HelpText());
+  for (std::string line; std::getline(help, line);) {
+    EXPECT_LE(platform::UnicodeOfUtf8(line).size(), 80u) << line;
+  }
+  for (const char* key : {"Tab", "Shift+Tab", "Enter", "Esc", "Backspace"}) {
+    EXPECT_NE(HelpText().find(key), std::string::npos) << key;
   }
 }
 

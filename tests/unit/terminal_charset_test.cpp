@@ -100,4 +100,22 @@ TEST(TerminalCharset, AsciiHasAStandInForEveryCharacter) {
   for (const std::uint8_t character : charset.Cp866OfHighBytes()) EXPECT_EQ(character, 0);
 }
 
+// The hint's dash and arrows, which only UTF-8 has of these charsets, stand in as ASCII; its letters
+// as the screen's do.
+TEST(TerminalCharset, TextBesideTheScreenKeepsOneCellACharacter) {
+  constexpr const char* kHint = "Мышь или ↑↓ и Enter — выбрать";
+  struct Case {
+    const char* locale;
+    const wchar_t* glyphs;
+  };
+  for (const Case c : {Case{"C.UTF-8", L"Мышь или ↑↓ и Enter — выбрать"},
+                       Case{"ru_RU.KOI8-R", L"Мышь или ^v и Enter - выбрать"},
+                       Case{"C", L"Mys' ili ^v i Enter - vybrat'"}}) {
+    const InLocale locale(c.locale);
+    ASSERT_TRUE(locale.Ok()) << c.locale;
+    const TerminalCharset charset;
+    EXPECT_EQ(charset.GlyphsOf(kHint), c.glyphs) << c.locale;
+  }
+}
+
 }  // namespace

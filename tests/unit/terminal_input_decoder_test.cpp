@@ -32,6 +32,9 @@ std::string Describe(const InputEvent& event) {
     case KeyCode::Down: return "down";
     case KeyCode::Left: return "left";
     case KeyCode::Right: return "right";
+    case KeyCode::Tab: return "tab";
+    case KeyCode::BackTab: return "backtab";
+    case KeyCode::Escape: return "escape";
   }
   return "?";
 }
@@ -83,13 +86,15 @@ const std::vector<Case>& Cases() {
       {"\n\n\r\r", {"enter", "enter", "enter", "enter"}},
       {"\033OM", {"enter"}},
       {"\x7f\b", {"backspace", "backspace"}},
+      {"\t\033[Z", {"tab", "backtab"}},
+      {"\033\033[A", {"escape", "up"}},  // Escape, then an arrow before the pause is over
       {"\033[3~\033[15~\033[H\033OP\033[I", {}},  // Delete, F5, Home, F1, focus: not the PC's
       // Text: UTF-8 in, code page 866 out; characters that code page lacks are dropped.
       {"-1.5e3 ", {"char 45", "char 49", "char 46", "char 53", "char 101", "char 51", "char 32"}},
       {"Жж", {"char 134", "char 166"}},
       {"ё░", {"char 241", "char 176"}},
       {"é€😀x", {"char 120"}},
-      {std::string("1\0\t\x01" "2", 5), {"char 49", "char 50"}},  // NUL and other controls
+      {std::string("1\0\x01" "2", 4), {"char 49", "char 50"}},  // NUL and other controls
       // Broken input is dropped and what follows survives.
       {"\xC0\xAF\xE0\x80\xAF\xED\xA0\x80\xF8\x80\xFF", {}},  // overlong forms, a surrogate, no character
       {"\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80" "3", {"char 51"}},  // the old 5- and 6-byte forms
@@ -99,7 +104,7 @@ const std::vector<Case>& Cases() {
       {"\033[12\033[A", {"up"}},                            // a sequence cut by the next one
       {"\033[<0;1\r", {"enter"}},                           // a sequence cut by a control character
       {"\033[" + std::string(40, '1') + "A7", {"char 55"}},  // overlong, dropped to its end
-      {"\033x\033\033[B", {"char 120", "down"}},            // Alt+x, and ESC before a sequence
+      {"\033x\033\033[B", {"char 120", "escape", "down"}},  // Alt+x, and Escape before a sequence
       {"\033[M" "\r", {"enter"}},                           // an X10 report cut short
   };
   return cases;
@@ -153,16 +158,17 @@ TEST(TerminalInputDecoder, MouseCellsCountFromTheCentredScreen) {
             (std::vector<std::string>{"move 0,0", "move 632,192"}));
 }
 
-TEST(TerminalInputDecoder, LoneEscapeIsGivenUpAfterAPause) {
+TEST(TerminalInputDecoder, LoneEscapeIsTheEscapeKeyAfterAPause) {
   TerminalInputDecoder decoder;
   EXPECT_TRUE(decoder.Feed("\033").empty());
   EXPECT_TRUE(decoder.Pending());
-  decoder.GiveUpPending();
+  EXPECT_EQ(Describe(decoder.GiveUpPending()), (std::vector<std::string>{"escape"}));
   EXPECT_FALSE(decoder.Pending());
   // What is typed after the pause is text, not the rest of a sequence.
   EXPECT_EQ(Describe(decoder.Feed("[A")), (std::vector<std::string>{"char 91", "char 65"}));
+  // A sequence cut short is no key.
   EXPECT_TRUE(decoder.Feed("\033[<0;5").empty());
-  decoder.GiveUpPending();
+  EXPECT_TRUE(decoder.GiveUpPending().empty());
   EXPECT_EQ(Describe(decoder.Feed("1")), (std::vector<std::string>{"char 49"}));
 }
 

@@ -11,6 +11,7 @@ const site = process.argv[2];
 const clickTones = 1500;  // three tones of 500 ms
 const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
 const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
+const titleHint = "Мышь или ↑↓ и Enter — выбрать пункт";
 
 // PC colours as the canvas shows them.
 const green = "00aa00";
@@ -140,7 +141,8 @@ const cell = (column, row) => [[column, column], [row, row]];
 test("the title screen reads as text, with its menu in green and the exit in red", async () => {
   const page = await openProgram();
   const rows = await screenRows(page);
-  assert.equal(rows.length, 26);
+  assert.equal(rows.length, 27);  // and the hint as the last line
+  assert.equal(rows[26], titleHint);
   assert.equal(rows[3].trim(), "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░");
   assert.equal(rows[12], " ".repeat(14) + firstItem);
   assert.equal(rows[14].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
@@ -291,17 +293,90 @@ test("the exit item ends the program: a green 0 on an empty screen, and the page
   await closeCleanly(page);
 });
 
-test("the arrow keys move the pointer a cell and Enter clicks", async () => {
+// What the page says under the canvas, in Russian and in English.
+async function hint(page) {
+  return [await page.locator("#hint-text").textContent(), await page.locator("#hint-english").textContent()];
+}
+
+async function waitForHint(page, text) {
+  await page.waitForFunction((text) => document.getElementById("hint-text").textContent === text, text);
+}
+
+test("keys alone reach every screen and end the program, and the hint under the canvas follows", async () => {
   const page = await openProgram();
-  await page.keyboard.press("ArrowDown");  // from the screen's middle, on item 2, down to item 3
+  assert.deepEqual(await hint(page), [titleHint, "Mouse, or ↑↓ and Enter: choose an item"]);
+  // The pointer starts on item 2, Newton's method; Down leads on to its other button.
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
+  assert.deepEqual(await hint(page), ["Esc — вернуться в меню", "Esc: back to the menu"]);
+  await page.keyboard.press("ArrowDown");
+  await waitForColour(page, menuLine(20), yellow);
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await page.waitForFunction(() => document.getElementById("screen").height === 480);
+  await waitForHint(page, "Щелчок или Esc — продолжить");
+  // The screen readers' copy: the graphics screen, and the hint under it.
+  await page.waitForFunction(
+    () => document.querySelectorAll("#screen-text > div")[1]?.textContent === "Щелчок или Esc — продолжить");
+  await page.keyboard.press("Escape");
+  await waitForRow(page, 12, firstItem);
+
+  // Shift+Tab goes up from row 21 to the exit item and on to item 3, the Runge–Kutta method.
+  await page.keyboard.press("Shift+Tab");
+  await waitForColour(page, menuLine(17), yellow);
+  await page.keyboard.press("Shift+Tab");
   await waitForColour(page, menuLine(13), yellow);
-  for (let i = 0; i < 4; ++i) await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 8, "Вычисление корней дифф. уравнения методом Рунге - Кутта");
+  await page.keyboard.press("Escape");  // a click on the return button
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 12, firstItem);
+
+  // Tab goes round from the return button's row to item 1; Esc leaves the number entry.
+  await page.keyboard.press("Tab");
+  await waitForColour(page, menuLine(11), yellow);
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
+  assert.equal((await hint(page))[0], "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню");
+  await page.keyboard.type("2 1 0");
+  await page.keyboard.press("Escape");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 12, firstItem);
+  await waitForHint(page, titleHint);
+
+  // The pointer stays on item 1: the entry again, its numbers, Tab to the return button.
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
+  await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6");
+  await page.keyboard.press("Enter");
+  await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  await waitForHint(page, "Esc — вернуться в меню");
+  await page.keyboard.press("Tab");
+  await waitForColour(page, menuLine(22), yellow);
+  await page.keyboard.press("Enter");
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 12, firstItem);
+
+  // Esc does nothing on the title screen; Up leads from the return button's row to the exit item.
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("ArrowUp");
   await waitForColour(page, menuLine(17), yellow);
   await page.keyboard.press("Enter");
   await page.clock.runFor(clickTones);
   await page.locator("#end-notice").waitFor();
   assert.equal((await screenRows(page))[1], "0");
-  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [350, 300, 50]);
+  assert.deepEqual(await hint(page), ["", ""]);
+  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [
+    100, 300, 350, 350, 300, 50,  // Newton, the initial approximation
+    100, 300, 350, 350, 300, 50,  // Runge–Kutta, Esc
+    100, 300, 350, 350, 300, 50,  // Gauss, Esc in the entry
+    100, 300, 350, 350, 300, 50,  // Gauss, the return button
+    350, 300, 50,                 // the exit item
+  ]);
   await closeCleanly(page);
 });
 
@@ -357,10 +432,15 @@ async function tap(page, column, row) {
 const typingFocused = (page) => page.evaluate(() => document.activeElement?.id === "typing");
 
 test("on a phone the screen is shrunk to fit, upright and on its side, and taps choose where they land", async () => {
-  for (const [device, width, height] of [[phoneUpright, 390, 243], [phoneOnItsSide, 624, 390]]) {
+  for (const device of [phoneUpright, phoneOnItsSide]) {
     const page = await openProgram(device);
     const box = await page.locator("#screen").boundingBox();
-    assert.deepEqual([box.width, box.height], [width, height]);
+    // The largest picture of the PC's shape that fits beside the hint under it, to the pixel.
+    const hintHeight = await page.locator("#hint").evaluate((hint) => hint.offsetHeight);
+    const scale = Math.min(device.viewport.width / 640, (device.viewport.height - hintHeight) / 400);
+    assert.ok(scale < 1, "a phone's screen is smaller than the PC's picture");
+    assert.ok(Math.abs(box.width - 640 * scale) <= 1 && Math.abs(box.height - 400 * scale) <= 1,
+              `${box.width} × ${box.height} at scale ${scale}`);
     assert.equal(await page.locator("#screen").evaluate((canvas) => getComputedStyle(canvas).imageRendering),
                  "pixelated");
     assert.equal(await typingFocused(page), false, "no keyboard on the title screen");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/screen_hint.h"
 #include "methods/gauss/zero_pivot_message.h"
 #include "shell/screen_lines.h"
 
@@ -32,17 +33,20 @@ void EraseNumberHint() {
   WriteText(kNoHint);
 }
 
-// Reads the number of cell (i, j), its echo starting at the cell's first column.
-void ReadCell(int i, int j, Real& value) {
+// Reads the number of cell (i, j), its echo starting at the cell's first column; false when Esc
+// leaves the entry.
+bool ReadCell(int i, int j, Real& value) {
   bool refused = false;
   for (;;) {
     MoveCursor(7 * j + 16, 2 * i + 9);
     if (ReadReal(value)) break;
+    if (NumberEntryLeft()) return false;
     EraseRefusedEcho();
     ShowNumberHint();
     refused = true;
   }
   if (refused) EraseNumberHint();
+  return true;
 }
 
 }  // namespace
@@ -55,19 +59,22 @@ void DrawEntryGrid() {
     if (row < 17) DrawLine(row + 1, kGreen, kGridMiddle);
   }
   DrawLine(18, kGreen, kGridBottom);
+  SetScreenHint("Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню",
+                "Type 20 numbers with blanks between them, Enter: take them, Backspace: erase, Esc: to the menu");
 }
 
-void EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable) {
+bool EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable) {
   DiscardTypedLine();  // numbers typed beyond an earlier entry's last cell are not this entry's
   for (int i = 1; i <= kEquations; ++i) {
     for (int j = 1; j <= kMatrixColumns; ++j) {
-      ReadCell(i, j, matrix(i, j));
+      if (!ReadCell(i, j, matrix(i, j))) return false;
       // Only the first number writes the leading element, so only it can stop the entry.
       if (matrix(1, 1) == 0) {
         DrawZeroPivotMessage();
         Solvable = false;
-        return;
+        return true;
       }
     }
   }
+  return true;
 }

@@ -9,5 +9,5 @@ void DrawEntryGrid();
 
 // Reads the 20 numbers from the keyboard into the grid's cells, row by row. A first number of 0 stops
 // the entry at once with the zero pivot message and clears Solvable. A text that is not a number is
-// wiped from the screen and its cell asked again.
-void EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable);
+// wiped from the screen and its cell asked again. False when Esc leaves the entry before its end.
+bool EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable);

@@ -9,7 +9,10 @@ void RunGauss() {
   bool Solvable = true;
   CoefficientMatrix matrix{};
   DrawEntryGrid();
-  EnterCoefficients(matrix, Solvable);
+  if (!EnterCoefficients(matrix, Solvable)) {
+    PressReturnButton();
+    return;
+  }
   if (Solvable) SolveGauss(matrix, Solvable);
   if (!Solvable) DrawZeroPivotMessage();
   WaitReturnButton();

@@ -5,7 +5,9 @@
 
 #include "console/console.h"
 #include "console/graphics.h"
+#include "console/key_targets.h"
 #include "console/mouse.h"
+#include "console/screen_hint.h"
 #include "methods/newton/newton.h"
 
 namespace {
@@ -57,6 +59,8 @@ void PlotInitialGuess() {
   SetTextStyle(kDefaultFont, kHorizontalText, 1);
   OutTextXY(80, 400, "Из графического решения видно, что");
   OutTextXY(80, 420, "точка начального приближения X приблизительно равна 0.2");
+  SetKeyTargets({}, kEscapeClicksInPlace);
+  SetScreenHint("Щелчок или Esc — продолжить", "Click or Esc: continue");
 
   bool left = false;
   bool right = false;

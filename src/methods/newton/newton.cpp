@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_targets.h"
 #include "console/mouse.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "shell/method_frame.h"
@@ -110,4 +111,5 @@ void DrawNewtonTable() {
   DrawLine(kResidualRow, kGreen, "│ НЕВЯЗКА           │                             │");
   DrawLine(18, kGreen, "└───────────────────┴─────────────────────────────┘");
   DrawLine(kInitialGuessButtonRow, kCyan, kInitialGuessButton);
+  SetKeyTargets({kInitialGuessButtonRow, kReturnButtonRow}, kReturnButtonRow);
 }

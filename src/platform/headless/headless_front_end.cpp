@@ -68,6 +68,11 @@ std::optional<InputEvent> HeadlessFrontEnd::NextEvent(bool wait) {
   return event;
 }
 
+void HeadlessFrontEnd::ShowHint(std::string_view text, std::string_view english) {
+  hint_ = text;
+  englishHint_ = english;
+}
+
 void HeadlessFrontEnd::End(const TextScreen& last, int exitCode) {
   shown_ = last;
   throw Ended{exitCode};

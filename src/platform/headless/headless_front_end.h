@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   const std::vector<Tone>& PlayedTones() const { return tones_; }
   int Presents() const { return presents_; }
   bool TextInputWanted() const { return textInputWanted_; }
+  const std::string& Hint() const { return hint_; }
+  const std::string& EnglishHint() const { return englishHint_; }
 
   // A front end that cannot show graphics, for the program's failure path.
   void RefuseGraphics() { graphicsRefused_ = true; }
@@ -55,6 +58,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void CloseGraphics() override { inGraphics_ = false; }
   std::optional<InputEvent> NextEvent(bool wait) override;
   void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
+  void ShowHint(std::string_view text, std::string_view english) override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return toneRecorder_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
@@ -88,6 +92,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   PointerState shownPointer_;
   int presents_ = 0;
   bool textInputWanted_ = false;
+  std::string hint_;
+  std::string englishHint_;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;
   Surface shownSurface_;

@@ -29,6 +29,7 @@ std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing) {
   library.Find(sdl->SetWindowIcon, "SDL_SetWindowIcon");
   library.Find(sdl->FreeSurface, "SDL_FreeSurface");
   library.Find(sdl->ShowWindow, "SDL_ShowWindow");
+  library.Find(sdl->SetWindowTitle, "SDL_SetWindowTitle");
   library.Find(sdl->ShowCursor, "SDL_ShowCursor");
   library.Find(sdl->StartTextInput, "SDL_StartTextInput");
   library.Find(sdl->DestroyTexture, "SDL_DestroyTexture");

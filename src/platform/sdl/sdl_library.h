@@ -37,6 +37,7 @@ struct SdlLibrary {
   decltype(&SDL_SetWindowIcon) SetWindowIcon;
   decltype(&SDL_FreeSurface) FreeSurface;
   decltype(&SDL_ShowWindow) ShowWindow;
+  decltype(&SDL_SetWindowTitle) SetWindowTitle;
   decltype(&SDL_ShowCursor) ShowCursor;
   decltype(&SDL_StartTextInput) StartTextInput;
   decltype(&SDL_DestroyTexture) DestroyTexture;

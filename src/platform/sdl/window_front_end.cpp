@@ -136,6 +136,10 @@ void WindowFrontEnd::PresentGraphics(const Surface& surface, const PointerState&
 
 void WindowFrontEnd::CloseGraphics() { EnterMode(false); }
 
+void WindowFrontEnd::ShowHint(std::string_view text, std::string_view) {
+  sdl_->SetWindowTitle(window_, (std::string(kTitle) + " — " + std::string(text)).c_str());
+}
+
 // A mode starts on a black picture, as the PC's mode switch leaves it, and whatever is presented next is
 // drawn anew. The pointer's position is reported again in the new mode's coordinates.
 void WindowFrontEnd::EnterMode(bool graphics) {
@@ -252,6 +256,10 @@ void WindowFrontEnd::TakeKey(const SDL_Event& event) {
       }
       break;
     case SDLK_BACKSPACE: pending_.push_back(InputEvent::Pressed(KeyCode::Backspace)); break;
+    case SDLK_TAB:
+      pending_.push_back(InputEvent::Pressed(event.key.keysym.mod & KMOD_SHIFT ? KeyCode::BackTab : KeyCode::Tab));
+      break;
+    case SDLK_ESCAPE: pending_.push_back(InputEvent::Pressed(KeyCode::Escape)); break;
     case SDLK_UP: pending_.push_back(InputEvent::Pressed(KeyCode::Up)); break;
     case SDLK_DOWN: pending_.push_back(InputEvent::Pressed(KeyCode::Down)); break;
     case SDLK_LEFT: pending_.push_back(InputEvent::Pressed(KeyCode::Left)); break;

@@ -35,6 +35,8 @@ class WindowFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
+  // In the title bar, after the program's name.
+  void ShowHint(std::string_view text, std::string_view english) override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;

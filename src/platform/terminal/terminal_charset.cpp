@@ -83,6 +83,24 @@ bool TerminalCharset::Shows(char32_t character) {
   return wcwidth(static_cast<wchar_t>(character)) == 1;
 }
 
+std::wstring TerminalCharset::GlyphsOf(std::string_view utf8) const {
+  std::wstring glyphs;
+  for (const char32_t character : UnicodeOfUtf8(utf8)) {
+    if (Shows(character)) {
+      glyphs += static_cast<wchar_t>(character);
+    } else if (character == U'—') {
+      glyphs += L'-';
+    } else if (character == U'↑' || character == U'↓') {
+      glyphs += character == U'↑' ? L'^' : L'v';
+    } else if (const std::optional<std::uint8_t> cp866 = Cp866OfUnicode(character)) {
+      glyphs += GlyphOf(*cp866);
+    } else {
+      glyphs += L'?';
+    }
+  }
+  return glyphs;
+}
+
 std::string TerminalCharset::EncodeCp866(std::string_view cp866) const {
   std::string utf8;
   for (const char character : cp866) {

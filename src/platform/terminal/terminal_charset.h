@@ -29,6 +29,11 @@ class TerminalCharset {
   // control characters, which would move the terminal's cursor.
   wchar_t GlyphOf(std::uint8_t character) const { return glyphs_[character]; }
 
+  // UTF-8 text as the terminal shows it, one cell a character: the character itself where it shows,
+  // otherwise a stand-in (the dash and the arrows in ASCII, code page 866 characters as GlyphOf has
+  // them, '?' for the rest).
+  std::wstring GlyphsOf(std::string_view utf8) const;
+
   // Code page 866 text as the terminal's bytes, each character as GlyphOf shows it.
   std::string EncodeCp866(std::string_view cp866) const;
 

@@ -43,6 +43,8 @@ constexpr int kDirectColours = 1 << 24;
 
 constexpr char kDeleteKittyImages[] = "\033_Ga=d\033\\";
 
+constexpr std::uint8_t kHintAttribute = 0x08;  // dark grey on black
+
 // A terminal capability's string, empty when the terminal has none.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
@@ -208,6 +210,7 @@ void TerminalFrontEnd::DrawText() {
       mvwadd_wch(stdscr, originRow_ + row - 1, originColumn_ + column - 1, &drawn);
     }
   }
+  DrawHint(originRow_ + kRows);
   if (shown_.CursorShown()) {
     const int column = std::min(shown_.CursorColumn(), kColumns);  // past the last cell it waits on it
     wmove(stdscr, originRow_ + shown_.CursorRow() - 1, originColumn_ + column - 1);
@@ -219,6 +222,21 @@ void TerminalFrontEnd::DrawText() {
   }
   wrefresh(stdscr);
   staleRows_.reset();
+}
+
+void TerminalFrontEnd::ShowHint(std::string_view text, std::string_view) { hint_ = charset_.GlyphsOf(text); }
+
+// The hint centred on the 80 columns of the PC's screen, on this terminal row if the terminal has it.
+// ncurses sends it only when it changed.
+void TerminalFrontEnd::DrawHint(int row) {
+  if (row >= LINES) return;
+  std::wstring line = hint_.substr(0, kColumns);
+  line.insert(0, (kColumns - line.size()) / 2, L' ');
+  line.resize(kColumns, L' ');
+  int pair = PairOf(kHintAttribute);
+  wattr_set(stdscr, NeedsBold(kHintAttribute) ? A_BOLD : A_NORMAL, 0, &pair);
+  mvwaddnwstr(stdscr, row, originColumn_, line.c_str(), kColumns);
+  wattr_set(stdscr, A_NORMAL, 0, nullptr);
 }
 
 void TerminalFrontEnd::EraseScreen() {
@@ -280,8 +298,11 @@ void TerminalFrontEnd::DrawPicture() {
   ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
   const int cellWidth = size.ws_xpixel > 0 ? size.ws_xpixel / COLS : 8;
   const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
-  const std::string at = "\033[" + std::to_string((LINES - rows) / 2 + 1) + ";" +
-                         std::to_string((COLS - columns) / 2 + 1) + "H";
+  const int top = (LINES - rows) / 2;
+  const int left = (COLS - columns) / 2;
+  DrawHint(top + rows);
+  wrefresh(stdscr);  // before the picture, which ncurses does not know of
+  const std::string at = "\033[" + std::to_string(top + 1) + ";" + std::to_string(left + 1) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
   terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight})));
@@ -303,7 +324,9 @@ std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
     if (poll(sources, 2, PollTimeout(wait)) < 0 && errno != EINTR) return InputEvent::QuitRequested();
     if (sources[1].revents & POLLIN) HandleWakeups();
     if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return InputEvent::QuitRequested();
-    if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) decoder_.GiveUpPending();
+    if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) {
+      for (const InputEvent& event : decoder_.GiveUpPending()) Queue(event);
+    }
     if (!wait && !EventReady()) return std::nullopt;
   }
   const InputEvent event = events_.front();

@@ -41,6 +41,9 @@ class TerminalFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
+  // Shown dim on the row under the PC's screen, or under the graphics picture, where the terminal has
+  // that row.
+  void ShowHint(std::string_view text, std::string_view english) override;
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
@@ -61,6 +64,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
   void DrawPicture();
   void DrawTooSmallNotice();
+  void DrawHint(int row);
   void Redraw();
   void PlaceScreen();
   bool ReadInput();
@@ -79,6 +83,7 @@ class TerminalFrontEnd final : public FrontEnd {
   int originColumn_ = 0;  // the terminal cell of the PC screen's top-left cell
   int originRow_ = 0;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
+  std::wstring hint_;
   PointerState shownPointer_;
   // The rows of shown_ that ncurses' picture of the screen does not hold yet; row 1 is bit 0.
   std::bitset<kRows> staleRows_ = std::bitset<kRows>().set();

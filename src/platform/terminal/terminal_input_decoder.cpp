@@ -71,7 +71,11 @@ std::vector<InputEvent> TerminalInputDecoder::Feed(std::string_view bytes) {
   return events;
 }
 
-void TerminalInputDecoder::GiveUpPending() { state_ = State::Ground; }
+std::vector<InputEvent> TerminalInputDecoder::GiveUpPending() {
+  if (state_ == State::Escape) Emit(InputEvent::Pressed(KeyCode::Escape));
+  state_ = State::Ground;
+  return Feed("");
+}
 
 bool TerminalInputDecoder::TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
 
@@ -90,7 +94,9 @@ void TerminalInputDecoder::Step(std::uint8_t byte) {
         overlong_ = false;
       } else if (byte == 'O') {
         state_ = State::SingleShift;
-      } else if (byte != kEscape) {  // a second ESC starts over; anything else was typed after Escape
+      } else if (byte == kEscape) {  // Escape pressed twice: the second ESC may start a sequence
+        Emit(InputEvent::Pressed(KeyCode::Escape));
+      } else {  // typed with Alt, or after Escape: the text counts, the ESC is dropped
         Restart(byte);
       }
       break;
@@ -133,6 +139,8 @@ void TerminalInputDecoder::StepGround(std::uint8_t byte) {
     Emit(InputEvent::Pressed(KeyCode::Enter));
   } else if (byte == 0x7F || byte == '\b') {
     Emit(InputEvent::Pressed(KeyCode::Backspace));
+  } else if (byte == '\t') {
+    Emit(InputEvent::Pressed(KeyCode::Tab));
   } else if (byte == 0x0C) {  // Ctrl+L
     redrawRequested_ = true;
   } else if (byte >= 0x20 && byte < 0x7F) {
@@ -182,6 +190,8 @@ void TerminalInputDecoder::DispatchControlSequence(char final) {
     x10Count_ = 0;
   } else if ((final == 'M' || final == 'm') && parameters_.starts_with('<')) {
     DispatchSgrMouse(final);
+  } else if (final == 'Z' && parameters_.empty()) {
+    Emit(InputEvent::Pressed(KeyCode::BackTab));
   } else if (const auto arrow = ArrowOf(final); arrow && OnlyNumbers(parameters_)) {
     Emit(InputEvent::Pressed(*arrow));  // with or without modifiers
   }

@@ -13,9 +13,10 @@ namespace platform {
 
 // Turns the bytes a terminal sends into the PC's input events. It understands xterm's mouse
 // reports (SGR 1006 and the old X10 form, with any-motion reporting; the wheel is ignored), the
-// arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS) and
-// text in UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that
-// code page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
+// arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS), Tab,
+// Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see GiveUpPending) and text in
+// UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that code
+// page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
 // without losing what follows.
 // Bytes may come in any pieces: a sequence split across reads is put together again.
 class TerminalInputDecoder {
@@ -34,9 +35,9 @@ class TerminalInputDecoder {
   // True while the start of a sequence waits for its rest.
   bool Pending() const { return state_ != State::Ground; }
 
-  // The rest did not come: a lone ESC was the Escape key, which the PC does not use, and a
-  // sequence cut short is dropped.
-  void GiveUpPending();
+  // The rest did not come: a lone ESC was the Escape key, which is given back, and a sequence cut
+  // short is dropped.
+  std::vector<InputEvent> GiveUpPending();
 
   // Ctrl+L asks for the whole screen to be sent again; true once for each request.
   bool TakeRedrawRequest();

@@ -19,6 +19,9 @@ EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
 });
 
 EM_JS(void, PageShowText, (const char* utf8), { webPage.showText(UTF8ToString(utf8)); });
+EM_JS(void, PageShowHint, (const char* text, const char* english), {
+  webPage.showHint(UTF8ToString(text), UTF8ToString(english));
+});
 
 // The room the page has for the screen, in CSS pixels.
 EM_JS(void, PageRoom, (int* widthAndHeight), { HEAP32.set(webPage.room(), widthAndHeight >> 2); });
@@ -50,6 +53,8 @@ namespace {
 
 enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey, kResize };
 
+constexpr std::string_view kGraphicsCopy = "Графический экран";
+
 std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "ArrowUp") return InputEvent::Pressed(KeyCode::Up);
   if (name == "ArrowDown") return InputEvent::Pressed(KeyCode::Down);
@@ -57,6 +62,9 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "ArrowRight") return InputEvent::Pressed(KeyCode::Right);
   if (name == "Enter") return InputEvent::Pressed(KeyCode::Enter);
   if (name == "Backspace") return InputEvent::Pressed(KeyCode::Backspace);
+  if (name == "Tab") return InputEvent::Pressed(KeyCode::Tab);
+  if (name == "BackTab") return InputEvent::Pressed(KeyCode::BackTab);
+  if (name == "Escape") return InputEvent::Pressed(KeyCode::Escape);
   if (const std::optional<std::uint8_t> character = Cp866OfUnicode(static_cast<char32_t>(codePoint))) {
     return InputEvent::Typed(*character);
   }
@@ -88,7 +96,7 @@ void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer)
   shownText_ = shown;
   RenderTextScreen(screen, pointer, textImage_);
   ShowImage(textImage_);
-  ShowText(screen);
+  ShowCopy(ScreenText(screen));
 }
 
 bool WebFrontEnd::StartGraphics() {
@@ -96,13 +104,13 @@ bool WebFrontEnd::StartGraphics() {
   shownGraphics_.reset();
   graphicsPointer_.reset();
   FitToPage();
-  shownCopy_ = "Графический экран";
-  PageShowText(shownCopy_.c_str());
+  ShowCopy(kGraphicsCopy);
   return true;
 }
 
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
   const ShownGraphics shown{surface.Revision(), pointer.visible ? graphicsPointer_ : std::nullopt};
+  ShowCopy(kGraphicsCopy);  // with the hint that the graphics screen set
   if (shown == shownGraphics_) return;
   shownGraphics_ = shown;
   graphicsImage_.colours.assign(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
@@ -159,6 +167,7 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   if (graphics_) CloseGraphics();
+  ShowHint("", "");  // nothing is wanted any more: the end notice says what there is to do
   Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
   PageShowEnd(exitCode);
@@ -179,10 +188,15 @@ void WebFrontEnd::ShowImage(const IndexedImage& image) {
   PageShowPixels(rgba_.data(), image.width, image.height);
 }
 
-void WebFrontEnd::ShowText(const TextScreen& screen) {
-  std::string text = ScreenText(screen);
-  if (text == shownCopy_) return;
-  shownCopy_ = std::move(text);
+void WebFrontEnd::ShowHint(std::string_view text, std::string_view english) {
+  hint_ = text;
+  PageShowHint(hint_.c_str(), std::string(english).c_str());
+}
+
+void WebFrontEnd::ShowCopy(std::string_view screenText) {
+  std::string copy = std::string(screenText) + "\n" + hint_;
+  if (copy == shownCopy_) return;
+  shownCopy_ = std::move(copy);
   PageShowText(shownCopy_.c_str());
 }
 

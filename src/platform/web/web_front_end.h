@@ -28,6 +28,8 @@ class WebFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
+  // Under the canvas, with its English under it, and as the last line of the screen readers' copy.
+  void ShowHint(std::string_view text, std::string_view english) override;
 
   Clock& GetClock() override { return clock_; }
   ToneDevice& Tones() override { return tones_; }
@@ -68,7 +70,7 @@ class WebFrontEnd final : public FrontEnd {
   const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
   void FitToPage();
   void ShowImage(const IndexedImage& image);
-  void ShowText(const TextScreen& screen);
+  void ShowCopy(std::string_view screenText);
   std::optional<InputEvent> TakePageEvent();
   InputEvent PointerEvent(int type, const PagePointer& pointer);
 
@@ -77,7 +79,8 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;
-  std::string shownCopy_;  // the screen readers' copy of the screen
+  std::string shownCopy_;  // the screen readers' copy of the screen, and the hint as its last line
+  std::string hint_;
   IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
   IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input_event.h"
+
+// Keys that lead the pointer from one active line of the screen to the next, beside the mouse. Each
+// screen names, as it draws them, the rows of its active lines (menu items and buttons) and the line
+// that Esc clicks. Up and Down, Tab and Shift+Tab then move the pointer to the middle of the previous
+// or next of those lines, round from the last to the first; the pointer goes there as if the mouse
+// had moved it, so the screen's loop sees what it would see of the mouse.
+
+inline constexpr int kNoEscapeLine = 0;          // Esc does nothing
+inline constexpr int kEscapeClicksInPlace = -1;  // Esc clicks wherever the pointer is
+
+struct KeyTargets {
+  std::vector<int> lineRows;  // the rows the lines are drawn on (1-based), top to bottom
+  int escapeLine = kNoEscapeLine;  // the row of the line that Esc clicks, or one of the two above
+};
+
+// The active lines of the screen that is being drawn and what Esc does on it.
+void SetKeyTargets(std::vector<int> lineRows, int escapeLine);
+
+// What a key did with the pointer: nothing (it is not one of these keys, or the screen has no lines
+// for it), moved it or let it be, or moved it where the key clicks next.
+enum class KeyTargetStep { NotTaken, Taken, Click };
+
+KeyTargetStep FollowKeyTarget(platform::KeyCode key);

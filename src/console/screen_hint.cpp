@@ -1,0 +1,5 @@
+#include "console/screen_hint.h"
+
+#include "console/pc.h"
+
+void SetScreenHint(std::string_view text, std::string_view english) { pc::Front().ShowHint(text, english); }

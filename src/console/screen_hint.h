@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// One line that says what the current screen wants of the user, for the front ends that have room for
+// it beside the PC's screen (a taller terminal, the window's title bar, the web page). The screens set
+// it as they draw: the text in the screen's language, and the same in English.
+void SetScreenHint(std::string_view text, std::string_view english);

@@ -82,8 +82,8 @@ std::string LeftClickAt(int column, int row) {
   return "\033[<0;" + at + "M\033[<0;" + at + "m";
 }
 
-ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
-  terminal_ = vterm_new(kRows, kColumns);
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : columns_(launch.columns), rows_(launch.rows) {
+  terminal_ = vterm_new(rows_, columns_);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
   vterm_screen_enable_altscreen(screen_, 1);
@@ -107,8 +107,8 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   int resume[2];
   if (pipe(resume) != 0) std::abort();
   winsize size{};
-  size.ws_row = kRows;
-  size.ws_col = kColumns;
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
   startedAt_ = std::chrono::steady_clock::now();
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ == 0) {
@@ -128,6 +128,7 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   close(resume[0]);
   resume_ = resume[1];
   tcgetattr(master_, &modesBefore_);
+  if (launch.holdTerminal) heldSlave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
@@ -136,6 +137,7 @@ ProgramOnTerminal::~ProgramOnTerminal() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
+  if (heldSlave_ >= 0) close(heldSlave_);
   if (master_ >= 0) close(master_);
   close(resume_);
   if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
@@ -204,13 +206,32 @@ bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chr
 
 int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline && ReadSome(100)) {
-  }
   int status = 0;
-  waitpid(child_, &status, 0);
+  // Where the test holds the terminal too, its end does not close the terminal: the process is watched.
+  while (waitpid(child_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline || !ReadSome(100)) {
+      waitpid(child_, &status, 0);
+      break;
+    }
+  }
   exited_ = true;
+  while (ReadSome(0) && (heldSlave_ < 0 || PendingOutput())) {
+  }
   return status;
 }
+
+bool ProgramOnTerminal::PendingOutput() const {
+  pollfd source{master_, POLLIN, 0};
+  return poll(&source, 1, 0) > 0 && (source.revents & POLLIN);
+}
+
+int ProgramOnTerminal::UnreadInput() const {
+  int count = -1;
+  ioctl(heldSlave_, FIONREAD, &count);
+  return count;
+}
+
+void ProgramOnTerminal::HoldOutput(bool held) { tcflow(heldSlave_, held ? TCOOFF : TCOON); }
 
 void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
   for (;;) {

@@ -214,7 +214,7 @@ TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.PictureCells(1, kRows) == 0; }));
 }
 
-// Smaller than 80 × 25, the terminal shows a centred notice instead of a cut screen, shorter where
+// Smaller than 80 × 24, the terminal shows a centred notice with its size instead of a cut screen, shorter where
 // it is narrow. Meanwhile keys wait and the pointer's reports are dropped: a click at a menu item
 // chooses nothing, and a button held down as the terminal shrank is let go. Enlarged again, the
 // screen comes back whole, and the keys move the pointer from where it was.
@@ -226,8 +226,8 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
 
   program.Resize(60, 20);
   const auto wideNotice = [&] {
-    return program.TextAt(15, 10, 32) == "Окно слишком мало: нужно 80 × 25" &&
-           program.TextAt(14, 11, 34) == "Terminal too small: 80 × 25 needed";
+    return program.RowText(10) == "      Окно слишком мало: нужно 80 × 24, сейчас 60 × 20" &&
+           program.RowText(11) == "      Terminal too small: 80 × 24 needed, now 60 × 20";
   };
   ASSERT_TRUE(program.WaitFor(wideNotice)) << program.RowText(10);
   for (int row = 1; row <= 20; ++row) {
@@ -238,10 +238,16 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
 
   program.Resize(20, 6);
   const auto narrowNotice = [&] {
-    return program.TextAt(2, 2, 18) == "Окно слишком мало:" && program.TextAt(4, 3, 13) == "нужно 80 × 25" &&
-           program.TextAt(1, 4, 19) == "Terminal too small:" && program.TextAt(4, 5, 14) == "80 × 25 needed";
+    return program.RowText(1) == " Окно слишком мало:" && program.RowText(2) == "   нужно 80 × 24," &&
+           program.RowText(3) == "   сейчас 20 × 6" && program.RowText(4) == "Terminal too small:" &&
+           program.RowText(5) == "  80 × 24 needed," && program.RowText(6) == "     now 20 × 6";
   };
-  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.RowText(2) << "|" << program.RowText(3);
+  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.Dump();
+
+  // One row short of 24 is too small still.
+  program.Resize(kColumns, kRows - 2);
+  EXPECT_TRUE(program.WaitFor([&] { return program.RowShows(12, "Terminal too small: 80 × 24 needed, now 80 × 23"); }))
+      << program.Dump();
 
   program.Resize(kColumns, kRows);
   // Three cells down from (40, 8): item 1.
@@ -253,6 +259,36 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
   program.Send(MouseMovedTo(41, 13));
   EXPECT_TRUE(program.WaitFor(
       [&] { return program.HasLine(15, 13, kItem2, kAnsiYellow) && program.HasLine(15, 14, kItem3, kAnsiGreen); }));
+}
+
+// 80 × 24, where most terminals open: every screen is shown whole, row 25 being blank, and no notice.
+// Once the Gauss entry's echo stands on row 25, after empty Enters, rows 2 to 25 are shown instead,
+// and rows 1 to 24 again when the results leave row 25 blank. The clicks land on the rows shown.
+TEST(TerminalEndToEnd, TwentyFourRowsShowEveryScreenAndTheLastRowWhileItIsWritten) {
+  ProgramOnTerminal program({.rows = kRows - 1});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 13, kItem2, kAnsiYellow); }))
+      << program.Dump();
+  ExpectTitleScreen(program, 2);
+  program.Send(LeftClickAt(41, 12));
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); })) << program.Dump();
+  EXPECT_TRUE(program.HasLine(15, 6, kGaussTitle, kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(15, 23, kReturnButton, kAnsiRed));
+
+  for (int enter = 0; enter < 20; ++enter) program.Send("\r");
+  program.Send("1 2 3");
+  const auto lastRowShown = [&] {
+    return program.HasLine(1, 24, "1 2 3", kAnsiGreen) && program.HasLine(15, 5, kGaussTitle, kAnsiGreen) &&
+           program.HasLine(15, 22, kReturnButton, kAnsiRed);
+  };
+  ASSERT_TRUE(program.WaitFor(lastRowShown)) << program.Dump();
+
+  program.Send(" 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 2\r");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(9, "ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ") && program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  })) << program.Dump();
+  EXPECT_TRUE(program.HasLine(15, 6, kGaussTitle, kAnsiGreen));
+  program.Send(LeftClickAt(41, 23));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
 }
 
 // The window's own size counts, whatever LINES and COLUMNS a shell left in the environment.
@@ -276,14 +312,14 @@ TEST(TerminalEndToEnd, OtherCharsetsGetTheirOwnCharactersAndAsciiStandIns) {
     int noticeColumn;
   };
   const Case cases[] = {
-      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
-      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
+      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
       {"ru_RU.ISO-8859-5", "ISO-8859-5", "...:::########## ЧИСЛЕННЫЕ МЕТОДЫ ###########:::...",
        "...::    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ::...", "|:::::######### ВЫЙТИ ИЗ ПРОГРАММЫ ##########:::::|",
-       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 25", 15},
+       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
       {"C", "ASCII", "...:::########## CISLENNYE METODY ###########:::...",
        "...::    LINEJNYE ALGEBRAICESKIE URAVNENIA    ::...", "|:::::######### VYJTI IZ PROGRAMMY ##########:::::|",
-       "+-------------------------------------------------+", "Terminal too small: 80 x 25 needed", 14},
+       "+-------------------------------------------------+", "Terminal too small: 80 x 24 needed, now 60 x 20", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);

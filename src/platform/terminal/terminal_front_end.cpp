@@ -77,33 +77,33 @@ void StartNcurses() {
   }
 }
 
-// The lines of the notice shown in place of the PC screen in a terminal of this size: each sentence on
-// a line, or in two halves where a line is too narrow for one, cut to the width; the Russian one where
-// the terminal shows Cyrillic.
+// The lines of the notice shown in place of the PC screen in a terminal of this size, which it names:
+// each sentence on a line, or in as few lines as its parts fit in where the terminal is narrow, each
+// line cut to the width; the Russian one where the terminal shows Cyrillic.
 std::vector<std::wstring> TooSmallNotice(int columns, int rows) {
   const auto showsAll = [](std::wstring_view text) {
     return std::all_of(text.begin(), text.end(), [](wchar_t c) { return TerminalCharset::Shows(c); });
   };
-  const std::wstring size = std::to_wstring(kColumns) + (showsAll(L"×") ? L" × " : L" x ") + std::to_wstring(kRows);
-  struct Sentence {
-    std::wstring first, second;
-  };
-  std::vector<Sentence> sentences;
-  if (showsAll(L"Окно слишком мало: нужно")) {
-    sentences.push_back({L"Окно слишком мало:", L"нужно " + size});
+  const std::wstring by = showsAll(L"×") ? L" × " : L" x ";
+  const std::wstring needed = std::to_wstring(kColumns) + by + std::to_wstring(kFewestRows);
+  const std::wstring now = std::to_wstring(columns) + by + std::to_wstring(rows);
+  std::vector<std::vector<std::wstring>> sentences;
+  if (showsAll(L"Окно слишком мало: нужно, сейчас")) {
+    sentences.push_back({L"Окно слишком мало:", L"нужно " + needed + L",", L"сейчас " + now});
   }
-  sentences.push_back({L"Terminal too small:", size + L" needed"});
-  const bool linesFit = std::all_of(sentences.begin(), sentences.end(), [&](const Sentence& sentence) {
-    return static_cast<int>(sentence.first.size() + 1 + sentence.second.size()) <= columns;
-  });
+  sentences.push_back({L"Terminal too small:", needed + L" needed,", L"now " + now});
   std::vector<std::wstring> lines;
-  for (const Sentence& sentence : sentences) {
-    if (linesFit) {
-      lines.push_back(sentence.first + L" " + sentence.second);
-    } else {
-      lines.push_back(sentence.first.substr(0, columns));
-      lines.push_back(sentence.second.substr(0, columns));
+  for (const std::vector<std::wstring>& parts : sentences) {
+    std::wstring line = parts.front();
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+      if (static_cast<int>(line.size() + 1 + parts[part].size()) <= columns) {
+        line += L" " + parts[part];
+      } else {
+        lines.push_back(line.substr(0, columns));
+        line = parts[part];
+      }
     }
+    lines.push_back(line.substr(0, columns));
   }
   if (static_cast<int>(lines.size()) > rows) lines.resize(rows);
   return lines;
@@ -157,12 +157,13 @@ int TerminalFrontEnd::PairOf(std::uint8_t attribute) {
 }
 
 void TerminalFrontEnd::PlaceScreen() {
-  originColumn_ = std::max(0, (COLS - kColumns) / 2);
-  originRow_ = std::max(0, (LINES - kRows) / 2);
-  decoder_.SetScreenOrigin(originColumn_, originRow_);
+  const ScreenView view = ViewOf(shown_, COLS, LINES);
+  if (view == view_) return;
+  // Every row the terminal shows may hold another of the PC's now.
+  view_ = view;
+  staleRows_.set();
+  decoder_.SetScreenOrigin(view_.originColumn, view_.OriginRow());
 }
-
-bool TerminalFrontEnd::ScreenFits() const { return COLS >= kColumns && LINES >= kRows; }
 
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   for (int row = 1; row <= kRows; ++row) {
@@ -176,6 +177,7 @@ void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& poi
   }
   shown_ = screen;
   shownPointer_ = pointer;
+  PlaceScreen();
   Show();
 }
 
@@ -194,7 +196,7 @@ void TerminalFrontEnd::Show() {
 // cells that changed. Only those rows: ncurses compares every cell it is given with what the terminal
 // shows, and a hover change touches two or three rows of twenty-five.
 void TerminalFrontEnd::DrawText() {
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = view_.firstRow; row <= view_.lastRow; ++row) {
     if (!staleRows_[row - 1]) continue;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = shown_.At(column, row);
@@ -205,12 +207,12 @@ void TerminalFrontEnd::DrawText() {
       int pair = PairOf(attribute);
       cchar_t drawn;
       setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
-      mvwadd_wch(stdscr, originRow_ + row - 1, originColumn_ + column - 1, &drawn);
+      mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
     }
   }
-  if (shown_.CursorShown()) {
+  if (shown_.CursorShown() && view_.Shows(shown_.CursorRow())) {
     const int column = std::min(shown_.CursorColumn(), kColumns);  // past the last cell it waits on it
-    wmove(stdscr, originRow_ + shown_.CursorRow() - 1, originColumn_ + column - 1);
+    wmove(stdscr, view_.TerminalRow(shown_.CursorRow()), view_.originColumn + column - 1);
     leaveok(stdscr, FALSE);
     curs_set(1);
   } else {

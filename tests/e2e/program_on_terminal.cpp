@@ -86,7 +86,7 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : columns_(launch.col
   terminal_ = vterm_new(rows_, columns_);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, launch.alternateScreen);
   callbacks_.settermprop = &ProgramOnTerminal::OnTermProp;
   callbacks_.damage = &ProgramOnTerminal::OnDamage;
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
@@ -206,18 +206,16 @@ bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chr
 
 int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
   // Where the test holds the terminal too, its end does not close the terminal: the process is watched.
-  while (waitpid(child_, &status, WNOHANG) == 0) {
+  while (Running()) {
     if (std::chrono::steady_clock::now() >= deadline || !ReadSome(100)) {
-      waitpid(child_, &status, 0);
-      break;
+      waitpid(child_, &status_, 0);
+      exited_ = true;
     }
   }
-  exited_ = true;
   while (ReadSome(0) && (heldSlave_ < 0 || PendingOutput())) {
   }
-  return status;
+  return status_;
 }
 
 bool ProgramOnTerminal::PendingOutput() const {
@@ -241,7 +239,7 @@ void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
 }
 
 bool ProgramOnTerminal::Running() {
-  if (!exited_ && waitpid(child_, nullptr, WNOHANG) == child_) exited_ = true;
+  if (!exited_ && waitpid(child_, &status_, WNOHANG) == child_) exited_ = true;
   return !exited_;
 }
 
@@ -376,6 +374,16 @@ std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
   }
   utf8.resize(utf8.size() - outLeft);
   return utf8;
+}
+
+void ExpectTerminalRestored(const ProgramOnTerminal& program) {
+  EXPECT_FALSE(program.AlternateScreen());
+  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
+  EXPECT_TRUE(program.CursorVisible());
+  const std::string& output = program.Output();
+  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
+  EXPECT_TRUE(program.ModesAsBefore());
+  EXPECT_EQ(program.RowText(1), kEarlierContent);
 }
 
 bool TitleShown(const ProgramOnTerminal& program) {

@@ -56,6 +56,7 @@ struct Launch {
   bool asJob = false;                    // under a job-control shell
   std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
   std::vector<std::string> command = {};   // another program's command line, run in place of ours
+  bool alternateScreen = true;             // the terminal has one, as xterm has
   int columns = kColumns;                  // the terminal's size at the start
   int rows = kRows;
   // The test keeps the terminal's own side open too, so that what the program leaves in its input
@@ -161,6 +162,7 @@ class ProgramOnTerminal {
   int rows_;
   pid_t child_ = -1;
   bool exited_ = false;
+  int status_ = 0;  // the wait status, once exited_
   termios modesBefore_{};
   std::string output_;
   TimePoint startedAt_;
@@ -170,6 +172,9 @@ class ProgramOnTerminal {
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
   bool cursorVisible_ = true;
 };
+
+// Everything the program switched on is off again, and the shell's screen is back.
+void ExpectTerminalRestored(const ProgramOnTerminal& program);
 
 // The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
 bool TitleShown(const ProgramOnTerminal& program);

@@ -32,17 +32,6 @@ constexpr const char* kGridBottom = "       └──────┴────
 constexpr const char* kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr const char* kInitialGuessButton = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
-// Everything the program switched on is off again, and the shell's screen is back.
-void ExpectTerminalRestored(const ProgramOnTerminal& program) {
-  EXPECT_FALSE(program.AlternateScreen());
-  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
-  EXPECT_TRUE(program.CursorVisible());
-  const std::string& output = program.Output();
-  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
-  EXPECT_TRUE(program.ModesAsBefore());
-  EXPECT_EQ(program.RowText(1), kEarlierContent);
-}
-
 // The title screen's lines in their colours, the menu item `hovered` (1 to 3) in yellow.
 void ExpectTitleScreen(const ProgramOnTerminal& program, int hovered) {
   const auto item = [&](int number) { return number == hovered ? kAnsiYellow : kAnsiGreen; };
@@ -98,8 +87,8 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   for (int row = 3; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
 }
 
-// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\)
-// and the crash signals keep their default action. Each way, the terminal is left as it was, also
+// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\),
+// the crash signals and every other signal whose default action ends a process keep that action. Each way, the terminal is left as it was, also
 // when the signal comes while a click's tones play.
 TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
   struct Case {
@@ -112,7 +101,12 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
       {SIGINT, "\x03", false, 130},  {SIGINT, "\x03", true, 130},    {SIGTERM, nullptr, false, 143},
       {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},   {SIGQUIT, "\x1c", false, 0},
       {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},    {SIGBUS, nullptr, false, 0},
-      {SIGFPE, nullptr, false, 0},
+      {SIGFPE, nullptr, false, 0},   {SIGPIPE, nullptr, false, 0},    {SIGUSR1, nullptr, false, 0},
+      {SIGUSR2, nullptr, false, 0},  {SIGALRM, nullptr, false, 0},    {SIGVTALRM, nullptr, false, 0},
+      {SIGPROF, nullptr, false, 0},  {SIGXCPU, nullptr, false, 0},    {SIGXFSZ, nullptr, false, 0},
+      {SIGSYS, nullptr, false, 0},   {SIGTRAP, nullptr, false, 0},    {SIGPOLL, nullptr, false, 0},
+      {SIGPWR, nullptr, false, 0},   {SIGSTKFLT, nullptr, false, 0},  {SIGRTMIN, nullptr, false, 0},
+      {SIGRTMAX, nullptr, false, 0}, {SIGUSR1, nullptr, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.keys ? " typed" : "") + (c.duringTones ? " during tones" : ""));
@@ -137,6 +131,52 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
     }
     ExpectTerminalRestored(program);
     for (int row = 2; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
+  }
+}
+
+// The pointer's reports that came while the program did not read (here during the exit item's tones)
+// are not left for the shell to read, whether the program ends by the exit item or by a signal.
+TEST(TerminalEndToEnd, NoPointerReportIsLeftForTheShell) {
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal ? "SIGTERM" : "the exit item");
+    ProgramOnTerminal program({.holdTerminal = true});
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+    program.Send(LeftClickAt(41, 18));
+    ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kExit, kAnsiYellow); }));
+    for (int column = 30; column < 50; ++column) program.Send(MouseMovedTo(column, 18));
+    if (bySignal) kill(program.Pid(), SIGTERM);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), bySignal ? 143 : 0);
+    ExpectTerminalRestored(program);
+    EXPECT_EQ(program.UnreadInput(), 0);
+  }
+}
+
+// Ctrl+S is no flow control while the program runs, which would freeze its screen and every write it
+// makes; and where the terminal takes no output at all, a signal still ends the program at once, with
+// the terminal's modes put back.
+TEST(TerminalEndToEnd, HeldUpOutputKeepsNoSignalFromEndingTheProgram) {
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "Ctrl+S typed" : "output held up");
+    ProgramOnTerminal program({.holdTerminal = true});
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+    if (typed) {
+      program.Send("\x13");
+    } else {
+      program.HoldOutput(true);
+    }
+    // Each hover change has the program write.
+    for (int pass = 0; pass < 5; ++pass) program.Send(MouseMovedTo(41, 12) + MouseMovedTo(41, 13));
+    program.ReadUntilQuiet(200ms);
+    kill(program.Pid(), SIGTERM);
+    ASSERT_TRUE(program.WaitFor([&] { return !program.Running(); }, 1s));
+    program.HoldOutput(false);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 143);
+    EXPECT_TRUE(program.ModesAsBefore());
+    if (typed) ExpectTerminalRestored(program);
   }
 }
 
@@ -270,9 +310,10 @@ TEST(TerminalEndToEnd, TwentyFourRowsShowEveryScreenAndTheLastRowWhileItIsWritte
       << program.Dump();
   ExpectTitleScreen(program, 2);
   program.Send(LeftClickAt(41, 12));
-  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kGridBottom, kAnsiGreen); })) << program.Dump();
-  EXPECT_TRUE(program.HasLine(15, 6, kGaussTitle, kAnsiGreen));
-  EXPECT_TRUE(program.HasLine(15, 23, kReturnButton, kAnsiRed));
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.HasLine(15, 6, kGaussTitle, kAnsiGreen) && program.HasLine(15, 18, kGridBottom, kAnsiGreen) &&
+           program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  })) << program.Dump();
 
   for (int enter = 0; enter < 20; ++enter) program.Send("\r");
   program.Send("1 2 3");

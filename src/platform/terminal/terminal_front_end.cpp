@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +78,15 @@ void StartNcurses() {
   }
 }
 
+// Ctrl+S and Ctrl+Q reach the program as keys: as flow control they would freeze the screen, and
+// every write of the program with it.
+void TurnOffFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~IXON;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
 // The lines of the notice shown in place of the PC screen in a terminal of this size, which it names:
 // each sentence on a line, or in as few lines as its parts fit in where the terminal is narrow, each
 // line cut to the width; the Russian one where the terminal shows Cyrillic.
@@ -120,6 +130,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   noecho();
   nonl();
   typeahead(-1);  // never cut a screen update short because input is waiting
+  TurnOffFlowControl();
   if (has_colors()) {
     start_color();
     use_default_colors();  // the terminal around the PC screen keeps its own colours
@@ -127,9 +138,11 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
-  terminal_guard::Engage(
-      kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
-      Capability("smcup") + kMouseOn);
+  // The screen is cleared before it is left: a terminal without an alternate screen (the Linux
+  // console, GNU screen with its altscreen off) would keep it under the shell's prompt.
+  terminal_guard::Engage(kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
+                             Capability("clear") + Capability("rmcup"),
+                         Capability("smcup") + kMouseOn);
   PlaceScreen();
 }
 

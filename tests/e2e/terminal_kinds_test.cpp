@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "program_on_terminal.h"
@@ -27,9 +28,38 @@ TEST(TerminalKinds, WithoutAnAlternateScreenTheScreenIsClearedOnTheWayOut) {
     const int zeroRow = program.Cursor().second - 1;
     EXPECT_EQ(program.RowText(zeroRow), "0") << program.Dump();
     for (int row = 1; row <= kRows; ++row) {
-      if (row != zeroRow) EXPECT_EQ(program.RowText(row), "") << row;
+      if (row != zeroRow) {
+        EXPECT_EQ(program.RowText(row), "") << row;
+      }
     }
   }
+}
+
+// A terminal larger than any screen (ncurses keeps sizes below 32768) is taken as 1000 cells wide or
+// high, with the screen or the notice in the middle of that, at the start and at a resize; the notice
+// names the window's own size.
+TEST(TerminalKinds, AbsurdSizesShowTheScreenOrTheNotice) {
+  static constexpr int kLargestSide = 1000;
+  const auto titleShownAt = [](const ProgramOnTerminal& program, int columns, int rows) {
+    const int left = (std::min(columns, kLargestSide) - kColumns) / 2 + 15;
+    const int top = (std::min(rows, kLargestSide) - kRows) / 2;
+    return program.TextAt(left + 17, top + 9, 16) == "ЧИСЛЕННЫЕ МЕТОДЫ" &&
+           program.TextAt(left + 16, top + 18, 5) == "ВЫЙТИ";
+  };
+  ProgramOnTerminal program({.columns = 40000});
+  ASSERT_TRUE(program.WaitFor([&] { return titleShownAt(program, 40000, kRows); })) << program.Output().substr(0, 200);
+
+  program.Resize(40000, 10);
+  const int noticeLeft = (kLargestSide - 51) / 2 + 1;
+  EXPECT_TRUE(program.WaitFor([&] {
+    return program.TextAt(noticeLeft, 5, 51) == "Окно слишком мало: нужно 80 × 24, сейчас 40000 × 10";
+  })) << program.TextAt(noticeLeft - 10, 5, 70);
+
+  program.Resize(kColumns, 32768);
+  EXPECT_TRUE(program.WaitFor([&] { return titleShownAt(program, kColumns, 32768); }));
+  program.Resize(kColumns, kRows);
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
+  EXPECT_TRUE(program.Running());
 }
 
 }  // namespace

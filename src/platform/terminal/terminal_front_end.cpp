@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -67,10 +68,45 @@ std::string DirectColourVariant(std::string family) {
   return family + "-direct";
 }
 
+// ncurses keeps a terminal's size in a short, and each of its pictures of the screen holds every cell:
+// a larger size than any screen has is taken as this.
+constexpr int kLargestSide = 1000;
+
+struct WindowSize {
+  int columns;
+  int rows;
+};
+
+// The size of the terminal's window; none where the terminal tells none.
+std::optional<WindowSize> SizeOfWindow() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
+  return WindowSize{size.ws_col, size.ws_row};
+}
+
+// The size that ncurses is given for a window of this size.
+WindowSize HeldByNcurses(WindowSize size) {
+  return {std::min(size.columns, kLargestSide), std::min(size.rows, kLargestSide)};
+}
+
+// ncurses starts with the size in LINES and COLUMNS: the window's own size, not what a shell left
+// there; where the window tells none, ncurses asks the terminal type.
+void HandWindowSizeToNcurses() {
+  const std::optional<WindowSize> size = SizeOfWindow();
+  if (!size) {
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    return;
+  }
+  const WindowSize held = HeldByNcurses(*size);
+  setenv("COLUMNS", std::to_string(held.columns).c_str(), 1);
+  setenv("LINES", std::to_string(held.rows).c_str(), 1);
+}
+
 // ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
 // that it shows any RGB colour and terminfo has that variant.
 void StartNcurses() {
-  use_tioctl(TRUE);  // the window's own size counts, not LINES and COLUMNS left in the environment
+  HandWindowSizeToNcurses();
   const char* term = std::getenv("TERM");
   if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
@@ -87,16 +123,17 @@ void TurnOffFlowControl() {
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
-// The lines of the notice shown in place of the PC screen in a terminal of this size, which it names:
+// The lines of the notice shown in place of the PC screen in a terminal of this size (`columns` ×
+// `rows`, as ncurses holds it), which names the window's own size:
 // each sentence on a line, or in as few lines as its parts fit in where the terminal is narrow, each
 // line cut to the width; the Russian one where the terminal shows Cyrillic.
-std::vector<std::wstring> TooSmallNotice(int columns, int rows) {
+std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize window) {
   const auto showsAll = [](std::wstring_view text) {
     return std::all_of(text.begin(), text.end(), [](wchar_t c) { return TerminalCharset::Shows(c); });
   };
   const std::wstring by = showsAll(L"×") ? L" × " : L" x ";
   const std::wstring needed = std::to_wstring(kColumns) + by + std::to_wstring(kFewestRows);
-  const std::wstring now = std::to_wstring(columns) + by + std::to_wstring(rows);
+  const std::wstring now = std::to_wstring(window.columns) + by + std::to_wstring(window.rows);
   std::vector<std::vector<std::wstring>> sentences;
   if (showsAll(L"Окно слишком мало: нужно, сейчас")) {
     sentences.push_back({L"Окно слишком мало:", L"нужно " + needed + L",", L"сейчас " + now});
@@ -243,7 +280,7 @@ void TerminalFrontEnd::EraseScreen() {
 
 void TerminalFrontEnd::DrawTooSmallNotice() {
   EraseScreen();
-  const std::vector<std::wstring> lines = TooSmallNotice(COLS, LINES);
+  const std::vector<std::wstring> lines = TooSmallNotice(COLS, LINES, SizeOfWindow().value_or(WindowSize{COLS, LINES}));
   const int top = (LINES - static_cast<int>(lines.size())) / 2;
   for (std::size_t line = 0; line < lines.size(); ++line) {
     const int left = (COLS - static_cast<int>(lines[line].size())) / 2;
@@ -371,9 +408,9 @@ void TerminalFrontEnd::HandleWakeups() {
   if (!wakeups.resized && !wakeups.continued) return;
   // A stopped program hears of no resize, so the size is looked at after a stop too.
   const bool fitted = ScreenFits();
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
+  if (const std::optional<WindowSize> size = SizeOfWindow()) {
+    const WindowSize held = HeldByNcurses(*size);
+    resizeterm(held.rows, held.columns);
   }
   PlaceScreen();
   if (fitted && !ScreenFits()) LetGoOfButtons();

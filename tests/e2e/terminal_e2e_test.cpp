@@ -225,7 +225,7 @@ TEST(TerminalEndToEnd, AGaussSystemTypedAtTheTerminalIsSolved) {
   EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); }));
 }
 
-// The graphics screen in coloured symbols: a stop and "fg" bring it back, a larger terminal gets it
+// The graphics screen in coloured symbols: a stop and "fg" bring it back, with no cursor over it, a larger terminal gets it
 // drawn anew at its size, and a click closes it to the title screen.
 TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   ProgramOnTerminal program({.asJob = true});
@@ -243,6 +243,8 @@ TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   EXPECT_EQ(program.PictureCells(1, kRows), 0);
   program.Resume();
   EXPECT_TRUE(pictureShown());
+  program.ReadUntilQuiet(200ms);
+  EXPECT_FALSE(program.CursorVisible());
 
   // 100 × 30 holds the picture 96 × 30: its lowest lines come below the old screen's last row.
   program.Resize(100, 30);

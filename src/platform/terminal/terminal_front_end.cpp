@@ -326,6 +326,8 @@ void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerStat
 
 // The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
 void TerminalFrontEnd::DrawPicture() {
+  // Hidden again after a stop too, where the terminal showed it for the shell.
+  curs_set(0);
   const int rows = std::min(LINES, COLS * kRows / kColumns);
   const int columns = rows * kColumns / kRows;
   winsize size{};

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/vga_palette.h"
 
 namespace {
@@ -190,6 +195,23 @@ TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;
   EXPECT_EQ(text.substr(text.size() - 2), "\x1b\\");
+}
+
+// GLib's messages, here libchafa's check of a cell without width, go to the debug log: standard
+// error is the terminal, where they would stand over the picture.
+TEST(ChafaPicture, GLibsMessagesGoToTheDebugLog) {
+  const std::string log = testing::TempDir() + "chafa_picture_debug.log";
+  std::remove(log.c_str());
+  setenv(platform::kDebugLogVariable, log.c_str(), 1);
+  testing::internal::CaptureStderr();
+  ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), {8, 4, 0, 20});
+  const std::string written = testing::internal::GetCapturedStderr();
+  unsetenv(platform::kDebugLogVariable);
+  EXPECT_EQ(written, "");
+  std::ifstream logged(log);
+  const std::string text{std::istreambuf_iterator<char>(logged), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("cell_width > 0"), std::string::npos) << text;
+  std::remove(log.c_str());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/terminal/picture_place.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/text_pointer.h"
@@ -324,21 +325,16 @@ void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerStat
   Show();
 }
 
-// The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
 void TerminalFrontEnd::DrawPicture() {
   // Hidden again after a stop too, where the terminal showed it for the shell.
   curs_set(0);
-  const int rows = std::min(LINES, COLS * kRows / kColumns);
-  const int columns = rows * kColumns / kRows;
-  winsize size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-  const int cellWidth = size.ws_xpixel > 0 ? size.ws_xpixel / COLS : 8;
-  const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
-  const std::string at = "\033[" + std::to_string((LINES - rows) / 2 + 1) + ";" +
-                         std::to_string((COLS - columns) / 2 + 1) + "H";
+  winsize window{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &window);
+  const PicturePlace place = PlacePicture(COLS, LINES, window);
+  const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight})));
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area)));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 

@@ -35,6 +35,23 @@ TEST(TerminalKinds, WithoutAnAlternateScreenTheScreenIsClearedOnTheWayOut) {
   }
 }
 
+// kitty declares direct colour in its terminfo entry (Tc), for which terminfo has kitty-direct but
+// no xterm-kitty-direct: the PC's colours come as their exact VGA values, with or without COLORTERM.
+TEST(TerminalKinds, KittyGetsTheExactVgaColours) {
+  for (const char* colourTerm : {"", "truecolor"}) {
+    SCOPED_TRACE(std::string("COLORTERM=") + colourTerm);
+    ProgramOnTerminal program({.environment = {{"TERM", "xterm-kitty"}, {"COLORTERM", colourTerm}}});
+    const auto foreground = [&](int column, int row) {
+      return ProgramOnTerminal::Describe(program.CellAt(column, row).fg);
+    };
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && foreground(15, 13) == "#FFFF55"; }))
+        << foreground(15, 13);
+    EXPECT_EQ(foreground(15, 9), "#00AAAA");
+    EXPECT_EQ(foreground(15, 12), "#00AA00");
+    EXPECT_EQ(foreground(15, 18), "#AA0000");
+  }
+}
+
 // A terminal larger than any screen (ncurses keeps sizes below 32768) is taken as 1000 cells wide or
 // high, with the screen or the notice in the middle of that, at the start and at a resize; the notice
 // names the window's own size.

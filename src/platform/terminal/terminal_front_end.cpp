@@ -53,22 +53,6 @@ std::string Capability(const char* name) {
   return value;
 }
 
-bool WantsDirectColour() {
-  const char* colourTerm = std::getenv("COLORTERM");
-  return colourTerm != nullptr && (std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0);
-}
-
-// ncurses' terminfo describes direct colour in separate entries: xterm-256color has xterm-direct.
-std::string DirectColourVariant(std::string family) {
-  for (const std::string_view suffix : {"-256color", "-88color", "-16color", "-color"}) {
-    if (family.ends_with(suffix)) {
-      family.resize(family.size() - suffix.size());
-      break;
-    }
-  }
-  return family + "-direct";
-}
-
 // ncurses keeps a terminal's size in a short, and each of its pictures of the screen holds every cell:
 // a larger size than any screen has is taken as this.
 constexpr int kLargestSide = 1000;
@@ -104,14 +88,12 @@ void HandWindowSizeToNcurses() {
   setenv("LINES", std::to_string(held.rows).c_str(), 1);
 }
 
-// ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
-// that it shows any RGB colour and terminfo has that variant.
+// ncurses on the terminal named by TERM, or on its direct-colour variant (TerminalTypeForColours).
 void StartNcurses() {
   HandWindowSizeToNcurses();
-  const char* term = std::getenv("TERM");
-  if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  const std::string type = TerminalTypeForColours();
+  if (newterm(type.c_str(), stdout, stdin) == nullptr) {
+    throw std::runtime_error("cannot use the terminal type \"" + type + "\"");
   }
 }
 

@@ -13,6 +13,11 @@
 namespace e2e {
 namespace {
 
+constexpr const char* kBanner = "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░";
+constexpr const char* kItem1 = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";
+constexpr const char* kItem2 = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
+constexpr const char* kExit = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+
 // Without an alternate screen (the Linux console; GNU screen with its altscreen off, which ignores the
 // switch to it) the program's screen is cleared on the way out: only the shut-down's "0" stays, where
 // the terminal puts the cursor back to (GNU screen to where it stood at the start).
@@ -50,6 +55,64 @@ TEST(TerminalKinds, KittyGetsTheExactVgaColours) {
     EXPECT_EQ(foreground(15, 12), "#00AA00");
     EXPECT_EQ(foreground(15, 18), "#AA0000");
   }
+}
+
+int Characters(const std::string& utf8) {
+  int characters = 0;
+  for (const char byte : utf8) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return characters;
+}
+
+// The text stands at (column, row) in the terminal's own colours, every cell of it in reverse video or not.
+testing::AssertionResult HasPlainLine(const ProgramOnTerminal& program, int column, int row, const std::string& text,
+                                      bool reversed) {
+  const int length = Characters(text);
+  if (program.TextAt(column, row, length) != text) {
+    return testing::AssertionFailure() << "row " << row << " reads \"" << program.RowText(row) << "\"";
+  }
+  for (int at = column; at < column + length; ++at) {
+    const VTermScreenCell cell = program.CellAt(at, row);
+    if (!VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ||
+        static_cast<bool>(cell.attrs.reverse) != reversed) {
+      return testing::AssertionFailure() << "cell (" << at << ", " << row << ") has colours "
+                                         << ProgramOnTerminal::Describe(cell.fg) << " on "
+                                         << ProgramOnTerminal::Describe(cell.bg) << ", reverse " << cell.attrs.reverse;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// Without colours (a monochrome terminal, or NO_COLOR set) the screens come in the terminal's own
+// colours, the hovered line in reverse video and the pointer as a reversed cell. An empty NO_COLOR
+// asks for nothing.
+TEST(TerminalKinds, WithoutColourTheHoverAndThePointerAreInReverseVideo) {
+  const Launch launches[] = {
+      {.environment = {{"TERM", "xterm-mono"}}},
+      {.environment = {{"NO_COLOR", "1"}}},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.environment[0].first + "=" + launch.environment[0].second);
+    ProgramOnTerminal program(launch);
+    // The driver starts with the pointer at the screen's centre, over item 2.
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && HasPlainLine(program, 15, 13, kItem2, true); }))
+        << program.Dump();
+    EXPECT_TRUE(HasPlainLine(program, 15, 3, kBanner, false));
+    EXPECT_TRUE(HasPlainLine(program, 15, 12, kItem1, false));
+    EXPECT_TRUE(HasPlainLine(program, 15, 18, kExit, false));
+
+    program.Send(MouseMovedTo(kItemColumn, kGaussItemRow));
+    EXPECT_TRUE(program.WaitFor([&] {
+      return HasPlainLine(program, 15, 12, kItem1, true) && HasPlainLine(program, 15, 13, kItem2, false);
+    }));
+    // Off the items the pointer shows again once the idle passes have made up for the hidden ones.
+    program.Send(MouseMovedTo(20, 3));
+    for (int step = 0; step < 20; ++step) program.Send("\033[B\033[A");
+    EXPECT_TRUE(program.WaitFor([&] { return HasPlainLine(program, 20, 3, "▒", true); })) << program.Dump();
+    EXPECT_TRUE(HasPlainLine(program, 18, 3, "▒▒", false));
+    EXPECT_TRUE(HasPlainLine(program, 15, 12, kItem1, false));
+  }
+  ProgramOnTerminal coloured({.environment = {{"NO_COLOR", ""}}});
+  EXPECT_TRUE(coloured.WaitFor([&] { return coloured.HasLine(15, 13, kItem2, kAnsiYellow); })) << coloured.Dump();
 }
 
 // A terminal larger than any screen (ncurses keeps sizes below 32768) is taken as 1000 cells wide or

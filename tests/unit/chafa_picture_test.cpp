@@ -126,6 +126,13 @@ TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
   ExpectRedThenYellow(ColourMode::Colours16, "16 1", "16 11", "16 0");
 }
 
+// Without colours the picture is drawn in the terminal's own: its symbols, and no colour at all.
+TEST(ChafaPicture, SymbolsWithoutColoursSetNone) {
+  const std::string text = RenderSymbols(ColourMode::None);
+  EXPECT_EQ(ColoursSet(text), std::vector<std::string>{}) << text;
+  EXPECT_EQ(Split(text, kNextRow).size(), 4u) << text;
+}
+
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
   const std::string text =

@@ -107,6 +107,7 @@ ChafaCanvasMode ChafaColours(ColourMode mode) {
   switch (mode) {
     case ColourMode::Colours256: return CHAFA_CANVAS_MODE_INDEXED_256;
     case ColourMode::Colours16: return CHAFA_CANVAS_MODE_INDEXED_16;
+    case ColourMode::None: return CHAFA_CANVAS_MODE_FGBG;
     case ColourMode::TrueColour: break;
   }
   return CHAFA_CANVAS_MODE_TRUECOLOR;

@@ -97,6 +97,22 @@ void StartNcurses() {
   }
 }
 
+// The user's wish for text without colour (no-color.org): NO_COLOR set, and not empty.
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
+}
+
+// A cell drawn without colour. The hovered line and the pointer would not show, so they are drawn in
+// reverse video. A cell is taken as hovered when it is yellow, the colour that the program draws the
+// hovered line in and no other text; the pointer's cell is reversed, or shown plain over a reversed
+// cell, as the PC's pointer inverts what it covers.
+attr_t MonochromeAttributes(std::uint8_t attribute, bool underPointer) {
+  constexpr int kHoverColour = 14;
+  const bool hovered = (attribute & 0x0F) == kHoverColour;
+  return hovered != underPointer ? A_REVERSE : A_NORMAL;
+}
+
 // Ctrl+S and Ctrl+Q reach the program as keys: as flow control they would freeze the screen, and
 // every write of the program with it.
 void TurnOffFlowControl() {
@@ -151,7 +167,9 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   nonl();
   typeahead(-1);  // never cut a screen update short because input is waiting
   TurnOffFlowControl();
-  if (has_colors()) {
+  if (!has_colors() || NoColourAsked()) {
+    depth_ = ColourDepth::None;
+  } else {
     start_color();
     use_default_colors();  // the terminal around the PC screen keeps its own colours
     depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
@@ -176,6 +194,7 @@ int TerminalFrontEnd::TerminalColour(int pcColour) const {
     }
     case ColourDepth::Sixteen: return kAnsiOfPc[pcColour];
     case ColourDepth::Eight: return kAnsiOfPc[pcColour] & 7;
+    case ColourDepth::None: break;
   }
   return 0;
 }
@@ -235,11 +254,15 @@ void TerminalFrontEnd::DrawText() {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
           shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
-      const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
       const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
-      int pair = PairOf(attribute);
       cchar_t drawn;
-      setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
+      if (depth_ == ColourDepth::None) {
+        setcchar(&drawn, glyph, MonochromeAttributes(cell.attribute, underPointer), 0, nullptr);
+      } else {
+        const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
+        int pair = PairOf(attribute);
+        setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
+      }
       mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
     }
   }
@@ -284,9 +307,10 @@ void TerminalFrontEnd::Redraw() {
 }
 
 bool TerminalFrontEnd::StartGraphics() {
-  const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
-                             : COLORS >= 256                ? ColourMode::Colours256
-                                                            : ColourMode::Colours16;
+  const ColourMode colours = depth_ == ColourDepth::None     ? ColourMode::None
+                             : depth_ == ColourDepth::Direct ? ColourMode::TrueColour
+                             : COLORS >= 256                 ? ColourMode::Colours256
+                                                             : ColourMode::Colours16;
   try {
     pixelMode_ = DetectPixelMode();
     picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours, &TerminalCharset::Shows);
@@ -401,7 +425,7 @@ void TerminalFrontEnd::HandleWakeups() {
 
 std::string TerminalFrontEnd::ForegroundSequence(int pcColour) const {
   const std::string setForeground = Capability("setaf");
-  if (setForeground.empty()) return "";
+  if (depth_ == ColourDepth::None || setForeground.empty()) return "";
   return Capability("sgr0") + (NeedsBold(pcColour) ? Capability("bold") : "") +
          tiparm(setForeground.c_str(), TerminalColour(pcColour));
 }

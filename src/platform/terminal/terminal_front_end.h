@@ -47,8 +47,9 @@ class TerminalFrontEnd final : public FrontEnd {
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
  private:
-  // How the terminal shows colours: 8 ANSI colours (bright ones in bold), 16 ANSI colours, or any RGB.
-  enum class ColourDepth { Eight, Sixteen, Direct };
+  // How the terminal shows colours: not at all (a monochrome terminal, or NO_COLOR set), 8 ANSI
+  // colours (bright ones in bold), 16 ANSI colours, or any RGB.
+  enum class ColourDepth { None, Eight, Sixteen, Direct };
 
   int TerminalColour(int pcColour) const;
   bool NeedsBold(int pcColour) const { return depth_ == ColourDepth::Eight && pcColour >= 8; }

@@ -16,9 +16,10 @@
 namespace platform {
 
 // The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
-// on the alternate screen in the PC's colours and in the terminal's charset (TerminalCharset), the
-// mouse driver's pointer drawn on it, and the terminal's mouse and keys as input. The terminal is put
-// back as it was on every way out, and taken over again after a stop.
+// on the alternate screen in the PC's colours (without colours, the hovered line and the pointer in
+// reverse video) and in the terminal's charset (TerminalCharset), the mouse driver's pointer drawn
+// on it, and the terminal's mouse and keys as input. The terminal is put back as it was on every way
+// out, and taken over again after a stop.
 //
 // A terminal of 24 rows shows 24 of the PC screen's 25 (ScreenView). While the terminal is smaller,
 // a short notice says so in its place, with the size it has. Input is

@@ -109,6 +109,8 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : columns_(launch.col
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
+  size.ws_xpixel = static_cast<unsigned short>(launch.pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(launch.pixelHeight);
   startedAt_ = std::chrono::steady_clock::now();
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ == 0) {

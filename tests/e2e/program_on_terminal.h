@@ -59,6 +59,8 @@ struct Launch {
   bool alternateScreen = true;             // the terminal has one, as xterm has
   int columns = kColumns;                  // the terminal's size at the start
   int rows = kRows;
+  int pixelWidth = 0;                      // its window's size in pixels, 0 where it tells none
+  int pixelHeight = 0;
   // The test keeps the terminal's own side open too, so that what the program leaves in its input
   // stays there after it ends, and its output can be held up.
   bool holdTerminal = false;

@@ -1,5 +1,5 @@
-// The program on the kinds of terminal people have, through their terminfo entries: without an
-// alternate screen, with direct colour, without colour.
+// The program on the kinds of terminal people have, through their terminfo entries and window sizes:
+// without an alternate screen, with direct colour, without colour, with odd pixel and cell sizes.
 
 #include <sys/wait.h>
 
@@ -113,6 +113,19 @@ TEST(TerminalKinds, WithoutColourTheHoverAndThePointerAreInReverseVideo) {
   }
   ProgramOnTerminal coloured({.environment = {{"NO_COLOR", ""}}});
   EXPECT_TRUE(coloured.WaitFor([&] { return coloured.HasLine(15, 13, kItem2, kAnsiYellow); })) << coloured.Dump();
+}
+
+// A window that tells fewer pixels than it has cells has its pixel size taken as unknown: the picture
+// comes, and none of GLib's messages stands on the screen.
+TEST(TerminalKinds, FewerPixelsThanCellsAreNoPixelSize) {
+  ProgramOnTerminal program({.pixelWidth = 40, .pixelHeight = 400});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
+  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); }));
+  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
+  ASSERT_TRUE(program.WaitFor([&] { return program.PictureCells(1, kRows) > 10; })) << program.Dump();
+  program.ReadUntilQuiet(300ms);
+  EXPECT_EQ(program.Output().find("CRITICAL"), std::string::npos) << program.Dump();
 }
 
 // A terminal larger than any screen (ncurses keeps sizes below 32768) is taken as 1000 cells wide or

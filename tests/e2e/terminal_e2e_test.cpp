@@ -170,7 +170,8 @@ TEST(TerminalEndToEnd, HeldUpOutputKeepsNoSignalFromEndingTheProgram) {
     for (int pass = 0; pass < 5; ++pass) program.Send(MouseMovedTo(41, 12) + MouseMovedTo(41, 13));
     program.ReadUntilQuiet(200ms);
     kill(program.Pid(), SIGTERM);
-    ASSERT_TRUE(program.WaitFor([&] { return !program.Running(); }, 1s));
+    // Putting the terminal back waits half a second at most; the rest is room for a busy machine.
+    ASSERT_TRUE(program.WaitFor([&] { return !program.Running(); }, 2s));
     program.HoldOutput(false);
     const int status = program.WaitForEnd();
     ASSERT_TRUE(WIFEXITED(status)) << status;

@@ -19,7 +19,8 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the signal handlers need 
 // Ctrl+C, SIGTERM and SIGHUP ask the program to end: it does so at once, with the terminal put back and
 // the exit code a shell gives a process that such a signal ended (128 + the signal's number).
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-// The faults of the program itself, which the kernel delivers even while they are blocked.
+// The faults of the program itself: never blocked, for the kernel ends a process at once where such a
+// signal is blocked, without its handler.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // Every other signal whose default action ends the process, besides the real-time ones.
 constexpr int kOtherFatalSignals[] = {SIGQUIT, SIGPIPE,   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,

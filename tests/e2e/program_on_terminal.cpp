@@ -82,11 +82,11 @@ std::string LeftClickAt(int column, int row) {
   return "\033[<0;" + at + "M\033[<0;" + at + "m";
 }
 
-ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
-  terminal_ = vterm_new(kRows, kColumns);
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : columns_(launch.columns), rows_(launch.rows) {
+  terminal_ = vterm_new(rows_, columns_);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, launch.alternateScreen);
   callbacks_.settermprop = &ProgramOnTerminal::OnTermProp;
   callbacks_.damage = &ProgramOnTerminal::OnDamage;
   vterm_screen_set_callbacks(screen_, &callbacks_, this);
@@ -107,8 +107,10 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   int resume[2];
   if (pipe(resume) != 0) std::abort();
   winsize size{};
-  size.ws_row = kRows;
-  size.ws_col = kColumns;
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
+  size.ws_xpixel = static_cast<unsigned short>(launch.pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(launch.pixelHeight);
   startedAt_ = std::chrono::steady_clock::now();
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ == 0) {
@@ -128,6 +130,7 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
   close(resume[0]);
   resume_ = resume[1];
   tcgetattr(master_, &modesBefore_);
+  if (launch.holdTerminal) heldSlave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
@@ -136,6 +139,7 @@ ProgramOnTerminal::~ProgramOnTerminal() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
+  if (heldSlave_ >= 0) close(heldSlave_);
   if (master_ >= 0) close(master_);
   close(resume_);
   if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
@@ -204,13 +208,30 @@ bool ProgramOnTerminal::WaitFor(const std::function<bool()>& condition, std::chr
 
 int ProgramOnTerminal::WaitForEnd(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline && ReadSome(100)) {
+  // Where the test holds the terminal too, its end does not close the terminal: the process is watched.
+  while (Running()) {
+    if (std::chrono::steady_clock::now() >= deadline || !ReadSome(100)) {
+      waitpid(child_, &status_, 0);
+      exited_ = true;
+    }
   }
-  int status = 0;
-  waitpid(child_, &status, 0);
-  exited_ = true;
-  return status;
+  while (ReadSome(0) && (heldSlave_ < 0 || PendingOutput())) {
+  }
+  return status_;
 }
+
+bool ProgramOnTerminal::PendingOutput() const {
+  pollfd source{master_, POLLIN, 0};
+  return poll(&source, 1, 0) > 0 && (source.revents & POLLIN);
+}
+
+int ProgramOnTerminal::UnreadInput() const {
+  int count = -1;
+  ioctl(heldSlave_, FIONREAD, &count);
+  return count;
+}
+
+void ProgramOnTerminal::HoldOutput(bool held) { tcflow(heldSlave_, held ? TCOOFF : TCOON); }
 
 void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
   for (;;) {
@@ -220,7 +241,7 @@ void ProgramOnTerminal::ReadUntilQuiet(std::chrono::milliseconds quiet) {
 }
 
 bool ProgramOnTerminal::Running() {
-  if (!exited_ && waitpid(child_, nullptr, WNOHANG) == child_) exited_ = true;
+  if (!exited_ && waitpid(child_, &status_, WNOHANG) == child_) exited_ = true;
   return !exited_;
 }
 
@@ -355,6 +376,16 @@ std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
   }
   utf8.resize(utf8.size() - outLeft);
   return utf8;
+}
+
+void ExpectTerminalRestored(const ProgramOnTerminal& program) {
+  EXPECT_FALSE(program.AlternateScreen());
+  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
+  EXPECT_TRUE(program.CursorVisible());
+  const std::string& output = program.Output();
+  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
+  EXPECT_TRUE(program.ModesAsBefore());
+  EXPECT_EQ(program.RowText(1), kEarlierContent);
 }
 
 bool TitleShown(const ProgramOnTerminal& program) {

@@ -56,6 +56,14 @@ struct Launch {
   bool asJob = false;                    // under a job-control shell
   std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
   std::vector<std::string> command = {};   // another program's command line, run in place of ours
+  bool alternateScreen = true;             // the terminal has one, as xterm has
+  int columns = kColumns;                  // the terminal's size at the start
+  int rows = kRows;
+  int pixelWidth = 0;                      // its window's size in pixels, 0 where it tells none
+  int pixelHeight = 0;
+  // The test keeps the terminal's own side open too, so that what the program leaves in its input
+  // stays there after it ends, and its output can be held up.
+  bool holdTerminal = false;
 };
 
 // The program on a pseudo-terminal whose other end is a libvterm screen.
@@ -87,6 +95,11 @@ class ProgramOnTerminal {
 
   // Reads everything until the program has gone, and gives its wait status.
   int WaitForEnd(std::chrono::milliseconds limit = 20s);
+
+  // With holdTerminal: the bytes of input that nobody has read, and the terminal's output held up
+  // (as Ctrl+S does) or let go again.
+  int UnreadInput() const;
+  void HoldOutput(bool held);
 
   // Reads what arrives within the time, at most one read; false once the program's side of the
   // terminal is closed.
@@ -136,6 +149,7 @@ class ProgramOnTerminal {
   static int OnDamage(VTermRect rectangle, void* user);
   void Show(const std::string& bytes);
   void SendWhatTheTerminalSays();
+  bool PendingOutput() const;
   std::string ToUtf8(const std::string& bytes);
 
   VTerm* terminal_ = nullptr;
@@ -144,11 +158,13 @@ class ProgramOnTerminal {
   static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
   iconv_t toUtf8_ = kNoConverter;
   int master_ = -1;
+  int heldSlave_ = -1;
   int resume_ = -1;
-  int columns_ = kColumns;
-  int rows_ = kRows;
+  int columns_;
+  int rows_;
   pid_t child_ = -1;
   bool exited_ = false;
+  int status_ = 0;  // the wait status, once exited_
   termios modesBefore_{};
   std::string output_;
   TimePoint startedAt_;
@@ -158,6 +174,9 @@ class ProgramOnTerminal {
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
   bool cursorVisible_ = true;
 };
+
+// Everything the program switched on is off again, and the shell's screen is back.
+void ExpectTerminalRestored(const ProgramOnTerminal& program);
 
 // The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
 bool TitleShown(const ProgramOnTerminal& program);

@@ -32,17 +32,6 @@ constexpr const char* kGridBottom = "       └──────┴────
 constexpr const char* kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr const char* kInitialGuessButton = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
-// Everything the program switched on is off again, and the shell's screen is back.
-void ExpectTerminalRestored(const ProgramOnTerminal& program) {
-  EXPECT_FALSE(program.AlternateScreen());
-  EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
-  EXPECT_TRUE(program.CursorVisible());
-  const std::string& output = program.Output();
-  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
-  EXPECT_TRUE(program.ModesAsBefore());
-  EXPECT_EQ(program.RowText(1), kEarlierContent);
-}
-
 // The title screen's lines in their colours, the menu item `hovered` (1 to 3) in yellow.
 void ExpectTitleScreen(const ProgramOnTerminal& program, int hovered) {
   const auto item = [&](int number) { return number == hovered ? kAnsiYellow : kAnsiGreen; };
@@ -98,8 +87,8 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
   for (int row = 3; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
 }
 
-// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\)
-// and the crash signals keep their default action. Each way, the terminal is left as it was, also
+// Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\),
+// the crash signals and every other signal whose default action ends a process keep that action. Each way, the terminal is left as it was, also
 // when the signal comes while a click's tones play.
 TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
   struct Case {
@@ -112,7 +101,12 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
       {SIGINT, "\x03", false, 130},  {SIGINT, "\x03", true, 130},    {SIGTERM, nullptr, false, 143},
       {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},   {SIGQUIT, "\x1c", false, 0},
       {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},    {SIGBUS, nullptr, false, 0},
-      {SIGFPE, nullptr, false, 0},
+      {SIGFPE, nullptr, false, 0},   {SIGPIPE, nullptr, false, 0},    {SIGUSR1, nullptr, false, 0},
+      {SIGUSR2, nullptr, false, 0},  {SIGALRM, nullptr, false, 0},    {SIGVTALRM, nullptr, false, 0},
+      {SIGPROF, nullptr, false, 0},  {SIGXCPU, nullptr, false, 0},    {SIGXFSZ, nullptr, false, 0},
+      {SIGSYS, nullptr, false, 0},   {SIGTRAP, nullptr, false, 0},    {SIGPOLL, nullptr, false, 0},
+      {SIGPWR, nullptr, false, 0},   {SIGSTKFLT, nullptr, false, 0},  {SIGRTMIN, nullptr, false, 0},
+      {SIGRTMAX, nullptr, false, 0}, {SIGUSR1, nullptr, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.keys ? " typed" : "") + (c.duringTones ? " during tones" : ""));
@@ -137,6 +131,53 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
     }
     ExpectTerminalRestored(program);
     for (int row = 2; row <= kRows; ++row) EXPECT_EQ(program.RowText(row), "") << row;
+  }
+}
+
+// The pointer's reports that came while the program did not read (here during the exit item's tones)
+// are not left for the shell to read, whether the program ends by the exit item or by a signal.
+TEST(TerminalEndToEnd, NoPointerReportIsLeftForTheShell) {
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal ? "SIGTERM" : "the exit item");
+    ProgramOnTerminal program({.holdTerminal = true});
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+    program.Send(LeftClickAt(41, 18));
+    ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, 18, kExit, kAnsiYellow); }));
+    for (int column = 30; column < 50; ++column) program.Send(MouseMovedTo(column, 18));
+    if (bySignal) kill(program.Pid(), SIGTERM);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), bySignal ? 143 : 0);
+    ExpectTerminalRestored(program);
+    EXPECT_EQ(program.UnreadInput(), 0);
+  }
+}
+
+// Ctrl+S is no flow control while the program runs, which would freeze its screen and every write it
+// makes; and where the terminal takes no output at all, a signal still ends the program at once, with
+// the terminal's modes put back.
+TEST(TerminalEndToEnd, HeldUpOutputKeepsNoSignalFromEndingTheProgram) {
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "Ctrl+S typed" : "output held up");
+    ProgramOnTerminal program({.holdTerminal = true});
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+    if (typed) {
+      program.Send("\x13");
+    } else {
+      program.HoldOutput(true);
+    }
+    // Each hover change has the program write.
+    for (int pass = 0; pass < 5; ++pass) program.Send(MouseMovedTo(41, 12) + MouseMovedTo(41, 13));
+    program.ReadUntilQuiet(200ms);
+    kill(program.Pid(), SIGTERM);
+    // Putting the terminal back waits half a second at most; the rest is room for a busy machine.
+    ASSERT_TRUE(program.WaitFor([&] { return !program.Running(); }, 2s));
+    program.HoldOutput(false);
+    const int status = program.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 143);
+    EXPECT_TRUE(program.ModesAsBefore());
+    if (typed) ExpectTerminalRestored(program);
   }
 }
 
@@ -185,7 +226,7 @@ TEST(TerminalEndToEnd, AGaussSystemTypedAtTheTerminalIsSolved) {
   EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); }));
 }
 
-// The graphics screen in coloured symbols: a stop and "fg" bring it back, a larger terminal gets it
+// The graphics screen in coloured symbols: a stop and "fg" bring it back, with no cursor over it, a larger terminal gets it
 // drawn anew at its size, and a click closes it to the title screen.
 TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   ProgramOnTerminal program({.asJob = true});
@@ -203,6 +244,8 @@ TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   EXPECT_EQ(program.PictureCells(1, kRows), 0);
   program.Resume();
   EXPECT_TRUE(pictureShown());
+  program.ReadUntilQuiet(200ms);
+  EXPECT_FALSE(program.CursorVisible());
 
   // 100 × 30 holds the picture 96 × 30: its lowest lines come below the old screen's last row.
   program.Resize(100, 30);
@@ -214,7 +257,7 @@ TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.PictureCells(1, kRows) == 0; }));
 }
 
-// Smaller than 80 × 25, the terminal shows a centred notice instead of a cut screen, shorter where
+// Smaller than 80 × 24, the terminal shows a centred notice with its size instead of a cut screen, shorter where
 // it is narrow. Meanwhile keys wait and the pointer's reports are dropped: a click at a menu item
 // chooses nothing, and a button held down as the terminal shrank is let go. Enlarged again, the
 // screen comes back whole, and the keys move the pointer from where it was.
@@ -226,8 +269,8 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
 
   program.Resize(60, 20);
   const auto wideNotice = [&] {
-    return program.TextAt(15, 10, 32) == "Окно слишком мало: нужно 80 × 25" &&
-           program.TextAt(14, 11, 34) == "Terminal too small: 80 × 25 needed";
+    return program.RowText(10) == "      Окно слишком мало: нужно 80 × 24, сейчас 60 × 20" &&
+           program.RowText(11) == "      Terminal too small: 80 × 24 needed, now 60 × 20";
   };
   ASSERT_TRUE(program.WaitFor(wideNotice)) << program.RowText(10);
   for (int row = 1; row <= 20; ++row) {
@@ -238,10 +281,16 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
 
   program.Resize(20, 6);
   const auto narrowNotice = [&] {
-    return program.TextAt(2, 2, 18) == "Окно слишком мало:" && program.TextAt(4, 3, 13) == "нужно 80 × 25" &&
-           program.TextAt(1, 4, 19) == "Terminal too small:" && program.TextAt(4, 5, 14) == "80 × 25 needed";
+    return program.RowText(1) == " Окно слишком мало:" && program.RowText(2) == "   нужно 80 × 24," &&
+           program.RowText(3) == "   сейчас 20 × 6" && program.RowText(4) == "Terminal too small:" &&
+           program.RowText(5) == "  80 × 24 needed," && program.RowText(6) == "     now 20 × 6";
   };
-  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.RowText(2) << "|" << program.RowText(3);
+  EXPECT_TRUE(program.WaitFor(narrowNotice)) << program.Dump();
+
+  // One row short of 24 is too small still.
+  program.Resize(kColumns, kRows - 2);
+  EXPECT_TRUE(program.WaitFor([&] { return program.RowShows(12, "Terminal too small: 80 × 24 needed, now 80 × 23"); }))
+      << program.Dump();
 
   program.Resize(kColumns, kRows);
   // The next line down from (40, 8): item 1.
@@ -253,6 +302,37 @@ TEST(TerminalEndToEnd, ATooSmallTerminalShowsANoticeAndHoldsInputBack) {
   program.Send(MouseMovedTo(41, 13));
   EXPECT_TRUE(program.WaitFor(
       [&] { return program.HasLine(15, 13, kItem2, kAnsiYellow) && program.HasLine(15, 14, kItem3, kAnsiGreen); }));
+}
+
+// 80 × 24, where most terminals open: every screen is shown whole, row 25 being blank, and no notice.
+// Once the Gauss entry's echo stands on row 25, after empty Enters, rows 2 to 25 are shown instead,
+// and rows 1 to 24 again when the results leave row 25 blank. The clicks land on the rows shown.
+TEST(TerminalEndToEnd, TwentyFourRowsShowEveryScreenAndTheLastRowWhileItIsWritten) {
+  ProgramOnTerminal program({.rows = kRows - 1});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program) && program.HasLine(15, 13, kItem2, kAnsiYellow); }))
+      << program.Dump();
+  ExpectTitleScreen(program, 2);
+  program.Send(LeftClickAt(41, 12));
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.HasLine(15, 6, kGaussTitle, kAnsiGreen) && program.HasLine(15, 18, kGridBottom, kAnsiGreen) &&
+           program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  })) << program.Dump();
+
+  for (int enter = 0; enter < 20; ++enter) program.Send("\r");
+  program.Send("1 2 3");
+  const auto lastRowShown = [&] {
+    return program.HasLine(1, 24, "1 2 3", kAnsiGreen) && program.HasLine(15, 5, kGaussTitle, kAnsiGreen) &&
+           program.HasLine(15, 22, kReturnButton, kAnsiRed);
+  };
+  ASSERT_TRUE(program.WaitFor(lastRowShown)) << program.Dump();
+
+  program.Send(" 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 2\r");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(9, "ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ") && program.HasLine(15, 23, kReturnButton, kAnsiRed);
+  })) << program.Dump();
+  EXPECT_TRUE(program.HasLine(15, 6, kGaussTitle, kAnsiGreen));
+  program.Send(LeftClickAt(41, 23));
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
 }
 
 // The window's own size counts, whatever LINES and COLUMNS a shell left in the environment.
@@ -276,14 +356,14 @@ TEST(TerminalEndToEnd, OtherCharsetsGetTheirOwnCharactersAndAsciiStandIns) {
     int noticeColumn;
   };
   const Case cases[] = {
-      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
-      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 25", 15},
+      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
+      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
       {"ru_RU.ISO-8859-5", "ISO-8859-5", "...:::########## ЧИСЛЕННЫЕ МЕТОДЫ ###########:::...",
        "...::    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ::...", "|:::::######### ВЫЙТИ ИЗ ПРОГРАММЫ ##########:::::|",
-       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 25", 15},
+       "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
       {"C", "ASCII", "...:::########## CISLENNYE METODY ###########:::...",
        "...::    LINEJNYE ALGEBRAICESKIE URAVNENIA    ::...", "|:::::######### VYJTI IZ PROGRAMMY ##########:::::|",
-       "+-------------------------------------------------+", "Terminal too small: 80 x 25 needed", 14},
+       "+-------------------------------------------------+", "Terminal too small: 80 x 24 needed, now 60 x 20", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);

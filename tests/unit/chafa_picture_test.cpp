@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/vga_palette.h"
 
 namespace {
@@ -121,6 +126,13 @@ TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
   ExpectRedThenYellow(ColourMode::Colours16, "16 1", "16 11", "16 0");
 }
 
+// Without colours the picture is drawn in the terminal's own: its symbols, and no colour at all.
+TEST(ChafaPicture, SymbolsWithoutColoursSetNone) {
+  const std::string text = RenderSymbols(ColourMode::None);
+  EXPECT_EQ(ColoursSet(text), std::vector<std::string>{}) << text;
+  EXPECT_EQ(Split(text, kNextRow).size(), 4u) << text;
+}
+
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
   const std::string text =
@@ -190,6 +202,23 @@ TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;
   EXPECT_EQ(text.substr(text.size() - 2), "\x1b\\");
+}
+
+// GLib's messages, here libchafa's check of a cell without width, go to the debug log: standard
+// error is the terminal, where they would stand over the picture.
+TEST(ChafaPicture, GLibsMessagesGoToTheDebugLog) {
+  const std::string log = testing::TempDir() + "chafa_picture_debug.log";
+  std::remove(log.c_str());
+  setenv(platform::kDebugLogVariable, log.c_str(), 1);
+  testing::internal::CaptureStderr();
+  ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), {8, 4, 0, 20});
+  const std::string written = testing::internal::GetCapturedStderr();
+  unsetenv(platform::kDebugLogVariable);
+  EXPECT_EQ(written, "");
+  std::ifstream logged(log);
+  const std::string text{std::istreambuf_iterator<char>(logged), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("cell_width > 0"), std::string::npos) << text;
+  std::remove(log.c_str());
 }
 
 }  // namespace

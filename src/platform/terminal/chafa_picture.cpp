@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/shared_library.h"
 #include "platform/vga_palette.h"
 
@@ -40,11 +42,18 @@ struct ChafaFunctions {
   decltype(&::chafa_term_info_have_seq) term_info_have_seq;
   decltype(&::chafa_term_info_unref) term_info_unref;
   decltype(&::g_get_environ) get_environ;
+  decltype(&::g_log_set_default_handler) log_set_default_handler;
   decltype(&::g_strfreev) strfreev;
   decltype(&::g_string_free) string_free;
 };
 
 namespace {
+
+// GLib writes its messages (libchafa's failed checks among them) to standard error, which is the
+// terminal: over the picture. They go to the debug log instead.
+void LogToDebugLog(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
+  WriteDebugLog(std::string(domain != nullptr ? domain : "GLib") + ": " + message);
+}
 
 // libchafa is loaded when the graphics screen first needs it, not at start: with GLib it took a
 // seventh of the start-up time and a quarter of the memory of a program that mostly shows text.
@@ -77,9 +86,11 @@ std::unique_ptr<const ChafaFunctions> LoadChafa() {
   library.Find(chafa->term_info_have_seq, "chafa_term_info_have_seq");
   library.Find(chafa->term_info_unref, "chafa_term_info_unref");
   library.Find(chafa->get_environ, "g_get_environ");
+  library.Find(chafa->log_set_default_handler, "g_log_set_default_handler");
   library.Find(chafa->strfreev, "g_strfreev");
   library.Find(chafa->string_free, "g_string_free");
   if (!library.Missing().empty()) throw std::runtime_error("libchafa cannot be used: " + library.Missing());
+  chafa->log_set_default_handler(LogToDebugLog, nullptr);
   return chafa;
 }
 
@@ -96,6 +107,7 @@ ChafaCanvasMode ChafaColours(ColourMode mode) {
   switch (mode) {
     case ColourMode::Colours256: return CHAFA_CANVAS_MODE_INDEXED_256;
     case ColourMode::Colours16: return CHAFA_CANVAS_MODE_INDEXED_16;
+    case ColourMode::None: return CHAFA_CANVAS_MODE_FGBG;
     case ColourMode::TrueColour: break;
   }
   return CHAFA_CANVAS_MODE_TRUECOLOR;

@@ -14,8 +14,8 @@ namespace platform {
 // terminal, with Unicode block and border symbols in colour.
 enum class PixelMode { Symbols, Sixels, Kitty };
 
-// The richest colours the terminal has.
-enum class ColourMode { TrueColour, Colours256, Colours16 };
+// The richest colours the terminal has; None draws with the terminal's own foreground and background.
+enum class ColourMode { TrueColour, Colours256, Colours16, None };
 
 // The part of the terminal a picture fills: its size in cells, and one cell's size in pixels, which
 // sixels and the kitty protocol draw with (symbols need only the cells).

@@ -2,16 +2,18 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/terminal/picture_place.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/text_pointer.h"
@@ -52,60 +54,103 @@ std::string Capability(const char* name) {
   return value;
 }
 
-bool WantsDirectColour() {
-  const char* colourTerm = std::getenv("COLORTERM");
-  return colourTerm != nullptr && (std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0);
+// ncurses keeps a terminal's size in a short, and each of its pictures of the screen holds every cell:
+// a larger size than any screen has is taken as this.
+constexpr int kLargestSide = 1000;
+
+struct WindowSize {
+  int columns;
+  int rows;
+};
+
+// The size of the terminal's window; none where the terminal tells none.
+std::optional<WindowSize> SizeOfWindow() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
+  return WindowSize{size.ws_col, size.ws_row};
 }
 
-// ncurses' terminfo describes direct colour in separate entries: xterm-256color has xterm-direct.
-std::string DirectColourVariant(std::string family) {
-  for (const std::string_view suffix : {"-256color", "-88color", "-16color", "-color"}) {
-    if (family.ends_with(suffix)) {
-      family.resize(family.size() - suffix.size());
-      break;
-    }
+// The size that ncurses is given for a window of this size.
+WindowSize HeldByNcurses(WindowSize size) {
+  return {std::min(size.columns, kLargestSide), std::min(size.rows, kLargestSide)};
+}
+
+// ncurses starts with the size in LINES and COLUMNS: the window's own size, not what a shell left
+// there; where the window tells none, ncurses asks the terminal type.
+void HandWindowSizeToNcurses() {
+  const std::optional<WindowSize> size = SizeOfWindow();
+  if (!size) {
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    return;
   }
-  return family + "-direct";
+  const WindowSize held = HeldByNcurses(*size);
+  setenv("COLUMNS", std::to_string(held.columns).c_str(), 1);
+  setenv("LINES", std::to_string(held.rows).c_str(), 1);
 }
 
-// ncurses on the terminal named by TERM, or on its direct-colour variant where the terminal says
-// that it shows any RGB colour and terminfo has that variant.
+// ncurses on the terminal named by TERM, or on its direct-colour variant (TerminalTypeForColours).
 void StartNcurses() {
-  use_tioctl(TRUE);  // the window's own size counts, not LINES and COLUMNS left in the environment
-  const char* term = std::getenv("TERM");
-  if (term != nullptr && WantsDirectColour() && newterm(DirectColourVariant(term).c_str(), stdout, stdin)) return;
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") + "\"");
+  HandWindowSizeToNcurses();
+  const std::string type = TerminalTypeForColours();
+  if (newterm(type.c_str(), stdout, stdin) == nullptr) {
+    throw std::runtime_error("cannot use the terminal type \"" + type + "\"");
   }
 }
 
-// The lines of the notice shown in place of the PC screen in a terminal of this size: each sentence on
-// a line, or in two halves where a line is too narrow for one, cut to the width; the Russian one where
-// the terminal shows Cyrillic.
-std::vector<std::wstring> TooSmallNotice(int columns, int rows) {
+// The user's wish for text without colour (no-color.org): NO_COLOR set, and not empty.
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
+}
+
+// A cell drawn without colour. The hovered line and the pointer would not show, so they are drawn in
+// reverse video. A cell is taken as hovered when it is yellow, the colour that the program draws the
+// hovered line in and no other text; the pointer's cell is reversed, or shown plain over a reversed
+// cell, as the PC's pointer inverts what it covers.
+attr_t MonochromeAttributes(std::uint8_t attribute, bool underPointer) {
+  constexpr int kHoverColour = 14;
+  const bool hovered = (attribute & 0x0F) == kHoverColour;
+  return hovered != underPointer ? A_REVERSE : A_NORMAL;
+}
+
+// Ctrl+S and Ctrl+Q reach the program as keys: as flow control they would freeze the screen, and
+// every write of the program with it.
+void TurnOffFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~IXON;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+// The lines of the notice shown in place of the PC screen in a terminal of this size (`columns` ×
+// `rows`, as ncurses holds it), which names the window's own size:
+// each sentence on a line, or in as few lines as its parts fit in where the terminal is narrow, each
+// line cut to the width; the Russian one where the terminal shows Cyrillic.
+std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize window) {
   const auto showsAll = [](std::wstring_view text) {
     return std::all_of(text.begin(), text.end(), [](wchar_t c) { return TerminalCharset::Shows(c); });
   };
-  const std::wstring size = std::to_wstring(kColumns) + (showsAll(L"×") ? L" × " : L" x ") + std::to_wstring(kRows);
-  struct Sentence {
-    std::wstring first, second;
-  };
-  std::vector<Sentence> sentences;
-  if (showsAll(L"Окно слишком мало: нужно")) {
-    sentences.push_back({L"Окно слишком мало:", L"нужно " + size});
+  const std::wstring by = showsAll(L"×") ? L" × " : L" x ";
+  const std::wstring needed = std::to_wstring(kColumns) + by + std::to_wstring(kFewestRows);
+  const std::wstring now = std::to_wstring(window.columns) + by + std::to_wstring(window.rows);
+  std::vector<std::vector<std::wstring>> sentences;
+  if (showsAll(L"Окно слишком мало: нужно, сейчас")) {
+    sentences.push_back({L"Окно слишком мало:", L"нужно " + needed + L",", L"сейчас " + now});
   }
-  sentences.push_back({L"Terminal too small:", size + L" needed"});
-  const bool linesFit = std::all_of(sentences.begin(), sentences.end(), [&](const Sentence& sentence) {
-    return static_cast<int>(sentence.first.size() + 1 + sentence.second.size()) <= columns;
-  });
+  sentences.push_back({L"Terminal too small:", needed + L" needed,", L"now " + now});
   std::vector<std::wstring> lines;
-  for (const Sentence& sentence : sentences) {
-    if (linesFit) {
-      lines.push_back(sentence.first + L" " + sentence.second);
-    } else {
-      lines.push_back(sentence.first.substr(0, columns));
-      lines.push_back(sentence.second.substr(0, columns));
+  for (const std::vector<std::wstring>& parts : sentences) {
+    std::wstring line = parts.front();
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+      if (static_cast<int>(line.size() + 1 + parts[part].size()) <= columns) {
+        line += L" " + parts[part];
+      } else {
+        lines.push_back(line.substr(0, columns));
+        line = parts[part];
+      }
     }
+    lines.push_back(line.substr(0, columns));
   }
   if (static_cast<int>(lines.size()) > rows) lines.resize(rows);
   return lines;
@@ -122,16 +167,21 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   noecho();
   nonl();
   typeahead(-1);  // never cut a screen update short because input is waiting
-  if (has_colors()) {
+  TurnOffFlowControl();
+  if (!has_colors() || NoColourAsked()) {
+    depth_ = ColourDepth::None;
+  } else {
     start_color();
     use_default_colors();  // the terminal around the PC screen keeps its own colours
     depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
-  terminal_guard::Engage(
-      kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
-      Capability("smcup") + kMouseOn);
+  // The screen is cleared before it is left: a terminal without an alternate screen (the Linux
+  // console, GNU screen with its altscreen off) would keep it under the shell's prompt.
+  terminal_guard::Engage(kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
+                             Capability("clear") + Capability("rmcup"),
+                         Capability("smcup") + kMouseOn);
   PlaceScreen();
 }
 
@@ -145,6 +195,7 @@ int TerminalFrontEnd::TerminalColour(int pcColour) const {
     }
     case ColourDepth::Sixteen: return kAnsiOfPc[pcColour];
     case ColourDepth::Eight: return kAnsiOfPc[pcColour] & 7;
+    case ColourDepth::None: break;
   }
   return 0;
 }
@@ -159,12 +210,13 @@ int TerminalFrontEnd::PairOf(std::uint8_t attribute) {
 }
 
 void TerminalFrontEnd::PlaceScreen() {
-  originColumn_ = std::max(0, (COLS - kColumns) / 2);
-  originRow_ = std::max(0, (LINES - kRows) / 2);
-  decoder_.SetScreenOrigin(originColumn_, originRow_);
+  const ScreenView view = ViewOf(shown_, COLS, LINES);
+  if (view == view_) return;
+  // Every row the terminal shows may hold another of the PC's now.
+  view_ = view;
+  staleRows_.set();
+  decoder_.SetScreenOrigin(view_.originColumn, view_.OriginRow());
 }
-
-bool TerminalFrontEnd::ScreenFits() const { return COLS >= kColumns && LINES >= kRows; }
 
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   for (int row = 1; row <= kRows; ++row) {
@@ -178,6 +230,7 @@ void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& poi
   }
   shown_ = screen;
   shownPointer_ = pointer;
+  PlaceScreen();
   Show();
 }
 
@@ -196,24 +249,28 @@ void TerminalFrontEnd::Show() {
 // cells that changed. Only those rows: ncurses compares every cell it is given with what the terminal
 // shows, and a hover change touches two or three rows of twenty-five.
 void TerminalFrontEnd::DrawText() {
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = view_.firstRow; row <= view_.lastRow; ++row) {
     if (!staleRows_[row - 1]) continue;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
           shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
-      const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
       const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
-      int pair = PairOf(attribute);
       cchar_t drawn;
-      setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
-      mvwadd_wch(stdscr, originRow_ + row - 1, originColumn_ + column - 1, &drawn);
+      if (depth_ == ColourDepth::None) {
+        setcchar(&drawn, glyph, MonochromeAttributes(cell.attribute, underPointer), 0, nullptr);
+      } else {
+        const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
+        int pair = PairOf(attribute);
+        setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
+      }
+      mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
     }
   }
-  DrawHint(originRow_ + kRows);
-  if (shown_.CursorShown()) {
+  DrawHint(view_.TerminalRow(kRows) + 1);
+  if (shown_.CursorShown() && view_.Shows(shown_.CursorRow())) {
     const int column = std::min(shown_.CursorColumn(), kColumns);  // past the last cell it waits on it
-    wmove(stdscr, originRow_ + shown_.CursorRow() - 1, originColumn_ + column - 1);
+    wmove(stdscr, view_.TerminalRow(shown_.CursorRow()), view_.originColumn + column - 1);
     leaveok(stdscr, FALSE);
     curs_set(1);
   } else {
@@ -235,7 +292,7 @@ void TerminalFrontEnd::DrawHint(int row) {
   line.resize(kColumns, L' ');
   int pair = PairOf(kHintAttribute);
   wattr_set(stdscr, NeedsBold(kHintAttribute) ? A_BOLD : A_NORMAL, 0, &pair);
-  mvwaddnwstr(stdscr, row, originColumn_, line.c_str(), kColumns);
+  mvwaddnwstr(stdscr, row, view_.originColumn, line.c_str(), kColumns);
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
 }
 
@@ -246,7 +303,7 @@ void TerminalFrontEnd::EraseScreen() {
 
 void TerminalFrontEnd::DrawTooSmallNotice() {
   EraseScreen();
-  const std::vector<std::wstring> lines = TooSmallNotice(COLS, LINES);
+  const std::vector<std::wstring> lines = TooSmallNotice(COLS, LINES, SizeOfWindow().value_or(WindowSize{COLS, LINES}));
   const int top = (LINES - static_cast<int>(lines.size())) / 2;
   for (std::size_t line = 0; line < lines.size(); ++line) {
     const int left = (COLS - static_cast<int>(lines[line].size())) / 2;
@@ -267,9 +324,10 @@ void TerminalFrontEnd::Redraw() {
 }
 
 bool TerminalFrontEnd::StartGraphics() {
-  const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
-                             : COLORS >= 256                ? ColourMode::Colours256
-                                                            : ColourMode::Colours16;
+  const ColourMode colours = depth_ == ColourDepth::None     ? ColourMode::None
+                             : depth_ == ColourDepth::Direct ? ColourMode::TrueColour
+                             : COLORS >= 256                 ? ColourMode::Colours256
+                                                             : ColourMode::Colours16;
   try {
     pixelMode_ = DetectPixelMode();
     picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours, &TerminalCharset::Shows);
@@ -290,22 +348,18 @@ void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerStat
   Show();
 }
 
-// The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
 void TerminalFrontEnd::DrawPicture() {
-  const int rows = std::min(LINES, COLS * kRows / kColumns);
-  const int columns = rows * kColumns / kRows;
-  winsize size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-  const int cellWidth = size.ws_xpixel > 0 ? size.ws_xpixel / COLS : 8;
-  const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
-  const int top = (LINES - rows) / 2;
-  const int left = (COLS - columns) / 2;
-  DrawHint(top + rows);
+  // Hidden again after a stop too, where the terminal showed it for the shell.
+  curs_set(0);
+  winsize window{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &window);
+  const PicturePlace place = PlacePicture(COLS, LINES, window);
+  DrawHint(place.row - 1 + place.area.rows);
   wrefresh(stdscr);  // before the picture, which ncurses does not know of
-  const std::string at = "\033[" + std::to_string(top + 1) + ";" + std::to_string(left + 1) + "H";
+  const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight})));
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area)));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 
@@ -379,9 +433,9 @@ void TerminalFrontEnd::HandleWakeups() {
   if (!wakeups.resized && !wakeups.continued) return;
   // A stopped program hears of no resize, so the size is looked at after a stop too.
   const bool fitted = ScreenFits();
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
+  if (const std::optional<WindowSize> size = SizeOfWindow()) {
+    const WindowSize held = HeldByNcurses(*size);
+    resizeterm(held.rows, held.columns);
   }
   PlaceScreen();
   if (fitted && !ScreenFits()) LetGoOfButtons();
@@ -392,7 +446,7 @@ void TerminalFrontEnd::HandleWakeups() {
 
 std::string TerminalFrontEnd::ForegroundSequence(int pcColour) const {
   const std::string setForeground = Capability("setaf");
-  if (setForeground.empty()) return "";
+  if (depth_ == ColourDepth::None || setForeground.empty()) return "";
   return Capability("sgr0") + (NeedsBold(pcColour) ? Capability("bold") : "") +
          tiparm(setForeground.c_str(), TerminalColour(pcColour));
 }

@@ -7,20 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "platform/terminal/chafa_picture.h"
-
 #include "platform/front_end.h"
+#include "platform/terminal/chafa_picture.h"
+#include "platform/terminal/screen_view.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_input_decoder.h"
 
 namespace platform {
 
 // The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
-// on the alternate screen in the PC's colours and in the terminal's charset (TerminalCharset), the
-// mouse driver's pointer drawn on it, and the terminal's mouse and keys as input. The terminal is put
-// back as it was on every way out, and taken over again after a stop.
+// on the alternate screen in the PC's colours (without colours, the hovered line and the pointer in
+// reverse video) and in the terminal's charset (TerminalCharset), the mouse driver's pointer drawn
+// on it, and the terminal's mouse and keys as input. The terminal is put back as it was on every way
+// out, and taken over again after a stop.
 //
-// While the terminal is smaller than the PC screen, a short notice says so in its place. Input is
+// A terminal of 24 rows shows 24 of the PC screen's 25 (ScreenView). While the terminal is smaller,
+// a short notice says so in its place, with the size it has. Input is
 // held back meanwhile: keys wait and come once the screen is whole again, while the pointer's reports
 // are dropped, for they point at cells that nobody sees (a button held down as the terminal shrank
 // is let go where it was pressed, so that it cannot click where the pointer is next seen).
@@ -49,8 +51,9 @@ class TerminalFrontEnd final : public FrontEnd {
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
  private:
-  // How the terminal shows colours: 8 ANSI colours (bright ones in bold), 16 ANSI colours, or any RGB.
-  enum class ColourDepth { Eight, Sixteen, Direct };
+  // How the terminal shows colours: not at all (a monochrome terminal, or NO_COLOR set), 8 ANSI
+  // colours (bright ones in bold), 16 ANSI colours, or any RGB.
+  enum class ColourDepth { None, Eight, Sixteen, Direct };
 
   int TerminalColour(int pcColour) const;
   bool NeedsBold(int pcColour) const { return depth_ == ColourDepth::Eight && pcColour >= 8; }
@@ -58,7 +61,7 @@ class TerminalFrontEnd final : public FrontEnd {
   std::string ForegroundSequence(int pcColour) const;
   std::string TextOnNormalScreen(const TextScreen& last) const;
 
-  bool ScreenFits() const;
+  bool ScreenFits() const { return view_.fits; }
   void Show();
   void DrawText();
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
@@ -66,7 +69,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void DrawTooSmallNotice();
   void DrawHint(int row);
   void Redraw();
-  void PlaceScreen();
+  void PlaceScreen();  // the view of shown_ in the terminal's size now
   bool ReadInput();
   void Queue(const InputEvent& event);
   void LetGoOfButtons();
@@ -80,8 +83,7 @@ class TerminalFrontEnd final : public FrontEnd {
   ColourDepth depth_ = ColourDepth::Sixteen;
   std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
   int nextPair_ = 1;
-  int originColumn_ = 0;  // the terminal cell of the PC screen's top-left cell
-  int originRow_ = 0;
+  ScreenView view_;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
   std::wstring hint_;
   PointerState shownPointer_;

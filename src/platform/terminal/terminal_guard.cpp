@@ -1,7 +1,9 @@
 #include "platform/terminal/terminal_guard.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,14 +19,20 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the signal handlers need 
 // Ctrl+C, SIGTERM and SIGHUP ask the program to end: it does so at once, with the terminal put back and
 // the exit code a shell gives a process that such a signal ended (128 + the signal's number).
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-// After these the terminal is put back, then the signal does its default work (a core dump).
-constexpr int kCrashSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// The faults of the program itself: never blocked, for the kernel ends a process at once where such a
+// signal is blocked, without its handler.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// Every other signal whose default action ends the process, besides the real-time ones.
+constexpr int kOtherFatalSignals[] = {SIGQUIT, SIGPIPE,   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                      SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
 // The crash handlers run on a stack of their own, so that even a stack overflow puts the terminal back.
 constexpr std::size_t kCrashStackBytes = 64 * 1024;
-// Signals sent from outside; their handlers never interrupt one another.
-constexpr int kOutsideSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+// Putting the terminal back takes at most this long: a terminal whose output is held up (Ctrl+S) or
+// that nobody reads cannot keep the program from ending.
+constexpr int kRestoreMilliseconds = 500;
 
 struct Guard {
+  sigset_t outside{};  // the signals sent from outside; their handlers never interrupt one another
   termios userModes{};
   termios programModes{};
   std::string leave;
@@ -38,11 +46,55 @@ struct Guard {
 
 Guard guard;
 
+// The signals that end the program, after the terminal is put back, as they would have without the
+// guard (a core dump where they make one).
+template <typename Visit>
+void ForEachDyingSignal(Visit visit) {
+  for (const int signal : kCrashSignals) visit(signal);
+  for (const int signal : kOtherFatalSignals) visit(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+}
+
 sigset_t OutsideSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal : kOutsideSignals) sigaddset(&set, signal);
+  for (const int signal : kEndingSignals) sigaddset(&set, signal);
+  ForEachDyingSignal([&](int signal) { sigaddset(&set, signal); });
+  for (const int signal : kCrashSignals) sigdelset(&set, signal);
+  for (const int signal : {SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&set, signal);
   return set;
+}
+
+timespec Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now;
+}
+
+long long MillisecondsSince(const timespec& start) {
+  const timespec now = Now();
+  return (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+}
+
+// Writes what the terminal takes of the bytes within the time, never waiting longer.
+void WriteWithin(std::string_view bytes, int milliseconds) {
+  const timespec start = Now();
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno != EINTR && errno != EAGAIN) break;  // the terminal is gone
+    const long long wait = milliseconds - MillisecondsSince(start);
+    if (wait <= 0) break;
+    pollfd terminal{STDOUT_FILENO, POLLOUT, 0};
+    const int ready = poll(&terminal, 1, static_cast<int>(wait));
+    if (ready == 0 || (ready < 0 && errno != EINTR)) break;
+  }
+  fcntl(STDOUT_FILENO, F_SETFL, flags);  // the shell shares this flag with the program
 }
 
 void Wake() {
@@ -55,7 +107,7 @@ void OnEndingSignal(int signal) {
   _exit(128 + signal);
 }
 
-void OnCrashSignal(int signal) {
+void OnDyingSignal(int signal) {
   Restore();
   raise(signal);  // the handler was reset: the default action follows as soon as this returns
 }
@@ -111,7 +163,7 @@ void OnResize(int) {
 void Handle(int signal, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
-  action.sa_mask = OutsideSignals();
+  action.sa_mask = guard.outside;
   action.sa_flags = flags;
   sigaction(signal, &action, nullptr);
 }
@@ -121,17 +173,17 @@ void InstallStopHandler() { Handle(SIGTSTP, OnStop, SA_RESTART); }
 }  // namespace
 
 void Install() {
+  guard.outside = OutsideSignals();
   tcgetattr(STDIN_FILENO, &guard.userModes);
   int wakePipe[2];
   if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) == 0) {
     guard.wakeRead = wakePipe[0];
     guard.wakeWrite = wakePipe[1];
   }
-  const sigset_t outside = OutsideSignals();
-  sigprocmask(SIG_BLOCK, &outside, nullptr);
+  sigprocmask(SIG_BLOCK, &guard.outside, nullptr);
   for (const int signal : kEndingSignals) Handle(signal, OnEndingSignal, 0);
   UseCrashStack();
-  for (const int signal : kCrashSignals) Handle(signal, OnCrashSignal, SA_RESETHAND | SA_ONSTACK);
+  ForEachDyingSignal([](int signal) { Handle(signal, OnDyingSignal, SA_RESETHAND | SA_ONSTACK); });
   InstallStopHandler();
   Handle(SIGCONT, OnContinue, SA_RESTART);
   Handle(SIGWINCH, OnResize, SA_RESTART);
@@ -143,19 +195,19 @@ void Engage(std::string leave, std::string enter) {
   guard.leave = std::move(leave);
   guard.enter = std::move(enter);
   tcgetattr(STDIN_FILENO, &guard.programModes);
-  const sigset_t outside = OutsideSignals();
-  sigprocmask(SIG_UNBLOCK, &outside, nullptr);
+  sigprocmask(SIG_UNBLOCK, &guard.outside, nullptr);
 }
 
 void Restore() {
   // A signal that ends the program waits until the terminal is put back whole.
-  const sigset_t outside = OutsideSignals();
   sigset_t before;
-  sigprocmask(SIG_BLOCK, &outside, &before);
+  sigprocmask(SIG_BLOCK, &guard.outside, &before);
   if (guard.modesChanged.exchange(false)) {
     const int savedErrno = errno;
-    Write(guard.leave);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &guard.userModes);
+    WriteWithin(guard.leave, kRestoreMilliseconds);
+    // The pointer's reports sent before its reporting went off are not the shell's to read.
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &guard.userModes);
     errno = savedErrno;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);

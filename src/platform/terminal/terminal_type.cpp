@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // On its own here: term.h defines every capability's name (lines, columns ...) as a macro.
 #include <curses.h>
@@ -26,6 +29,63 @@ void CheckTerminalType() {
   const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (!addressable) throw std::runtime_error(named + " cannot put text at a place on the screen");
+}
+
+namespace {
+
+constexpr int kDirectColours = 1 << 24;
+
+bool ColourTermSaysDirect() {
+  const char* colourTerm = std::getenv("COLORTERM");
+  return colourTerm != nullptr && (std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0);
+}
+
+// What terminfo's entry for the type says of its colours.
+struct ColoursOfType {
+  bool known = false;
+  bool direct = false;    // the entry itself takes RGB colours
+  bool declared = false;  // it says the terminal shows them (RGB, or tmux's Tc)
+};
+
+ColoursOfType LookUpColours(const std::string& type) {
+  int status = 0;
+  ColoursOfType colours;
+  if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) return colours;
+  colours.known = true;
+  colours.direct = tigetnum("colors") >= kDirectColours;
+  colours.declared = tigetflag("RGB") > 0 || tigetflag("Tc") > 0;
+  del_curterm(cur_term);
+  return colours;
+}
+
+// The direct-colour entries of the type's family, most alike first: xterm-kitty has kitty-direct,
+// and an xterm's xterm-256color has xterm-direct.
+std::vector<std::string> DirectColourVariants(const std::string& type) {
+  std::string family = type;
+  for (const std::string_view suffix : {"-256color", "-88color", "-16color", "-color"}) {
+    if (family.ends_with(suffix)) {
+      family.resize(family.size() - suffix.size());
+      break;
+    }
+  }
+  std::vector<std::string> variants = {family + "-direct"};
+  constexpr std::string_view kXtermLike = "xterm-";
+  if (family.starts_with(kXtermLike)) variants.push_back(family.substr(kXtermLike.size()) + "-direct");
+  return variants;
+}
+
+}  // namespace
+
+std::string TerminalTypeForColours() {
+  const char* term = std::getenv("TERM");
+  const std::string type = term != nullptr ? term : "";
+  const ColoursOfType colours = LookUpColours(type);
+  if (colours.direct || !(colours.declared || ColourTermSaysDirect())) return type;
+  for (const std::string& variant : DirectColourVariants(type)) {
+    const ColoursOfType variantColours = LookUpColours(variant);
+    if (variantColours.known && variantColours.direct) return variant;
+  }
+  return type;
 }
 
 }  // namespace platform

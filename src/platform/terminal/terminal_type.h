@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // Throws std::runtime_error unless TERM names a terminal type that terminfo knows and that can put
 // text at any cell of the screen; "dumb" and "unknown" cannot. Writes nothing to the terminal.
 void CheckTerminalType();
+
+// The terminal type that ncurses is started on: TERM, or the direct-colour entry of its family where
+// the terminal declares 24-bit colour (COLORTERM=truecolor or 24bit, or terminfo's RGB or Tc flag)
+// and terminfo has that entry: xterm-256color → xterm-direct, xterm-kitty → kitty-direct. ncurses
+// describes direct colour in entries of their own, and shows the exact RGB colours only through them.
+std::string TerminalTypeForColours();
 
 }  // namespace platform

@@ -9,15 +9,20 @@
 
 enum class FrontEndChoice { Terminal, Window };
 
+// --sound or --mute, or neither: then the tones sound unless the program runs over ssh.
+enum class SoundChoice { Automatic, On, Off };
+
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Refuse };
 
   Action action = Action::Run;
   std::optional<FrontEndChoice> frontEnd;  // with Run: --terminal or --window, if given
+  SoundChoice sound = SoundChoice::Automatic;  // with Run
   std::string refusal;  // with Refuse: the one-line message for standard error
 };
 
-// The arguments after the program's name: at most one of --terminal, --window, --help and --version.
+// The arguments after the program's name: --help or --version alone, or at most one of --terminal and
+// --window with at most one of --sound and --mute, in any order.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started
@@ -25,10 +30,16 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 // terminal, which says why it cannot run.
 FrontEndChoice ChooseFrontEnd(const CommandLine& commandLine, bool startedInTerminal, bool displayPresent);
 
+// Over ssh the sound card at hand is the remote machine's, in a room where nobody hears the clicks:
+// there the tones stay silent, unless the command line asks for them.
+bool TonesSound(const CommandLine& commandLine, bool overSsh);
+
 // Standard input and output are a terminal.
 bool StartedInTerminal();
 // An X or Wayland display is named in the environment.
 bool DisplayPresent();
+// The program runs in an ssh session: SSH_CONNECTION or SSH_TTY is set.
+bool OverSsh();
 
 std::string HelpText();
 std::string VersionText();

@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -48,6 +50,18 @@ int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
   RunMainProgram();
 }
 
+// The help or the version: a failed write (a full disk, a closed output) is an error like any other.
+int PrintOnStandardOutput(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "numerical-methods: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
+std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandLine) {
+  if (!TonesSound(commandLine, OverSsh())) return std::make_unique<platform::SilentToneDevice>();
+  return platform::MakeSdlToneDevice();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,16 +71,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
       return kUsageExitCode;
     case CommandLine::Action::ShowHelp:
-      std::fputs(HelpText().c_str(), stdout);
-      return 0;
+      return PrintOnStandardOutput(HelpText());
     case CommandLine::Action::ShowVersion:
-      std::fputs(VersionText().c_str(), stdout);
-      return 0;
+      return PrintOnStandardOutput(VersionText());
     case CommandLine::Action::Run:
       break;
   }
   platform::SteadyClock clock;
-  const std::unique_ptr<platform::ToneDevice> tones = platform::MakeSdlToneDevice();
+  const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
     return RunInWindow(clock, *tones);
   }

@@ -126,6 +126,8 @@ TEST_F(GaussTest, AZeroPivotClearsTheScreenToTheMessage) {
   };
   for (const Case c : {Case{"0 5 6\n", "a zero first number stops the entry at once"},
                        Case{"0.0\n", "zero typed with decimals"}, Case{"-0\n", "minus zero"},
+                       Case{"1e-40 1 0 0 3\n", "below the real type's smallest magnitude"},
+                       Case{"-1e-400\n", "far below it"},
                        Case{"1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\n", "second pivot, without row exchange"},
                        Case{"1 0 0 0 1 0 1 0 0 2 0 0 1 0 3 1 1 1 0 6\n", "fourth pivot"}}) {
     SCOPED_TRACE(c.why);
@@ -241,8 +243,9 @@ TEST_F(GaussTest, TheResultScreenCellByCell) {
 }
 
 TEST_F(GaussTest, AnOverflowIsReportedInPlaceOfTheRootsAndResiduals) {
-  // 1e10 / 1e-300 is infinite, and NaN follows from it.
-  frontEnd.Type("1e-300 1e10 0 0 1 1 1 0 0 2 0 0 1 0 1 0 0 0 1 1\n");
+  // Without row exchanges the first row is divided by 3e-39, the real type's smallest magnitude but
+  // little: its elements go far beyond the real type, and so do the second row's.
+  frontEnd.Type("3e-39 1e10 0 0 1 1 1 0 0 2 0 0 1 0 1 0 0 0 1 1\n");
   ClickReturnButton();
   const platform::TextScreen& screen = ShownAtReturn();
   EXPECT_TRUE(HasLine(screen, 15, 20, "       ░░░░░ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ░░░░░      ", kLightRed));
@@ -253,7 +256,7 @@ TEST_F(GaussTest, AnOverflowIsReportedInPlaceOfTheRootsAndResiduals) {
   // The matrices are shown; an element beyond the real type leaves its cell empty.
   EXPECT_TRUE(HasLine(screen, 4, 12, "│0.00  │1000000", kCyan));
   EXPECT_TRUE(HasLine(screen, 40, 12, "│1.00  │      │0.00  │0.00  │      │", kCyan));
-  EXPECT_TRUE(HasLine(screen, 40, 18, "│0.00  │0.00  │0.00  │      │      │", kCyan));
+  EXPECT_TRUE(HasLine(screen, 40, 18, "│0.00  │0.00  │0.00  │1.00  │1.00  │", kCyan));
   for (int row = 1; row <= 25; ++row) {
     const std::string text = RowText(screen, row);
     EXPECT_EQ(text.find("INF"), std::string::npos) << row;

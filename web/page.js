@@ -9,7 +9,7 @@ const webPage = (() => {
   const screenText = document.getElementById("screen-text");
   const endNotice = document.getElementById("end-notice");
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab"]);
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input

@@ -16,9 +16,10 @@ void WriteInteger(long value);
 void WriteReal(Real value, int width, int decimals);
 
 // Reads the next number typed at the keyboard. The typed line is edited with Backspace and handed
-// over with Enter; blanks and empty lines before a number are skipped, and what follows a number on
-// its line serves the next reads. False for a text that is not a number or lies beyond the real
-// type: nothing is taken and the rest of that typed line is dropped.
+// over with Enter; Tab types blanks up to the next tab stop; other control characters are kept in the
+// line unechoed. Blanks and empty lines before a number are skipped, and what follows a number on its
+// line serves the next reads. False for a text that is not a number (one holding a control character
+// among them) or lies beyond the real type: nothing is taken and the rest of that typed line is dropped.
 bool ReadReal(Real& value);
 
 // Puts back what the screen showed under the echo of the text that the last ReadReal refused and of

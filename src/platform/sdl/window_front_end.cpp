@@ -237,6 +237,7 @@ void WindowFrontEnd::TakeKey(const SDL_Event& event) {
       }
       break;
     case SDLK_BACKSPACE: pending_.push_back(InputEvent::Pressed(KeyCode::Backspace)); break;
+    case SDLK_TAB: pending_.push_back(InputEvent::Typed('\t')); break;  // text input leaves it out
     case SDLK_UP: pending_.push_back(InputEvent::Pressed(KeyCode::Up)); break;
     case SDLK_DOWN: pending_.push_back(InputEvent::Pressed(KeyCode::Down)); break;
     case SDLK_LEFT: pending_.push_back(InputEvent::Pressed(KeyCode::Left)); break;

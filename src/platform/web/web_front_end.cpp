@@ -54,6 +54,7 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "ArrowRight") return InputEvent::Pressed(KeyCode::Right);
   if (name == "Enter") return InputEvent::Pressed(KeyCode::Enter);
   if (name == "Backspace") return InputEvent::Pressed(KeyCode::Backspace);
+  if (name == "Tab") return InputEvent::Typed('\t');  // it separates typed numbers
   if (const std::optional<std::uint8_t> character = Cp866OfUnicode(static_cast<char32_t>(codePoint))) {
     return InputEvent::Typed(*character);
   }

@@ -222,6 +222,25 @@ TEST_F(WindowTest, KeysMoveThePointerByCellsAndClick) {
   EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 9, kTitle, kCyan); }));
 }
 
+// In the Gauss entry a Tab separates two numbers: its echo is blanks up to the next tab stop.
+TEST_F(WindowTest, TabInTheGaussEntryTypesBlanksToTheNextTabStop) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  PointAt(MiddleOfCell(layout, 30, kItem2MouseRow - 1));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 12, kItem1, kYellow); }));
+  x_.Click();
+  // The keys wait while the click's tones play; the first cell's echo starts at column 23.
+  x_.TapKey("2");
+  x_.TapKey("Tab");
+  x_.TapKey("1");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) {
+    const testing::AssertionResult two = CellShows(shot, layout, 23, 11, '2', kGreen, kBlack);
+    if (!two) return two;
+    const testing::AssertionResult blank = CellShows(shot, layout, 24, 11, ' ', kGreen, kBlack);
+    return blank ? CellShows(shot, layout, 25, 11, '1', kGreen, kBlack) : blank;
+  }));
+}
+
 TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow) {
   Start(GRAPHICS_PROBE, {});
   // The 640 × 480 picture fills the 1280 × 960 window at scale 2.

@@ -30,8 +30,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 // terminal, which says why it cannot run.
 FrontEndChoice ChooseFrontEnd(const CommandLine& commandLine, bool startedInTerminal, bool displayPresent);
 
-// Over ssh the sound card at hand is the remote machine's, in a room where nobody hears the clicks:
-// there the tones stay silent, unless the command line asks for them.
+// Whether the click tones go to the sound card. Over ssh that card is the remote machine's, far from
+// the user: there they stay silent unless --sound asks for them; --mute silences them anywhere.
 bool TonesSound(const CommandLine& commandLine, bool overSsh);
 
 // Standard input and output are a terminal.

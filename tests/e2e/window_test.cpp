@@ -24,6 +24,7 @@ constexpr char kItem1[] = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИ�
 constexpr char kItem2[] = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
 constexpr char kItem3[] = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░";
 constexpr char kExitItem[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr char kGridTop[] = "       ┌──────┬──────┬──────┬──────┬──────┐        ";
 constexpr char kReturnButton[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 
 // Where the picture of the text screen stands in the window, as a user measures it.
@@ -228,8 +229,10 @@ TEST_F(WindowTest, TabInTheGaussEntryTypesBlanksToTheNextTabStop) {
   const Layout layout{2, 0, 80};
   PointAt(MiddleOfCell(layout, 30, kItem2MouseRow - 1));
   EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 12, kItem1, kYellow); }));
-  x_.Click();
-  // The keys wait while the click's tones play; the first cell's echo starts at column 23.
+  x_.TapKey("Return");
+  // Keys typed before the entry asks for them go to the menu's pointer, which drops them.
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 10, kGridTop, kGreen); }));
+  // The first cell's echo starts at column 23.
   x_.TapKey("2");
   x_.TapKey("Tab");
   x_.TapKey("1");

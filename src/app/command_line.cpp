@@ -13,6 +13,13 @@ std::string Refusal(std::string_view reason) {
          " --help)";
 }
 
+CommandLine Refused(std::string_view reason) {
+  CommandLine commandLine;
+  commandLine.action = CommandLine::Action::Refuse;
+  commandLine.refusal = Refusal(reason);
+  return commandLine;
+}
+
 bool Named(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -57,23 +64,20 @@ CommandLine ReadPrintArguments(const std::vector<std::string_view>& arguments) {
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
-  if (arguments.empty()) return commandLine;
-  if (arguments.front() == "--print") return ReadPrintArguments(arguments);
-  if (arguments.size() > 1) {
-    commandLine.action = CommandLine::Action::Refuse;
-    commandLine.refusal = Refusal("one option at most");
-    return commandLine;
-  }
-  const std::string_view option = arguments.front();
-  if (option == "--terminal" || option == "--window") {
-    commandLine.frontEnd = option == "--window" ? FrontEndChoice::Window : FrontEndChoice::Terminal;
-  } else if (option == "--help") {
-    commandLine.action = CommandLine::Action::ShowHelp;
-  } else if (option == "--version") {
-    commandLine.action = CommandLine::Action::ShowVersion;
-  } else {
-    commandLine.action = CommandLine::Action::Refuse;
-    commandLine.refusal = Refusal("unknown option '" + std::string(option) + "'");
+  if (!arguments.empty() && arguments.front() == "--print") return ReadPrintArguments(arguments);
+  for (const std::string_view option : arguments) {
+    if (option == "--help" || option == "--version") {
+      if (arguments.size() > 1) return Refused("'" + std::string(option) + "' stands alone");
+      commandLine.action = option == "--help" ? CommandLine::Action::ShowHelp : CommandLine::Action::ShowVersion;
+    } else if (option == "--terminal" || option == "--window") {
+      if (commandLine.frontEnd) return Refused("--terminal and --window exclude each other");
+      commandLine.frontEnd = option == "--window" ? FrontEndChoice::Window : FrontEndChoice::Terminal;
+    } else if (option == "--sound" || option == "--mute") {
+      if (commandLine.sound != SoundChoice::Automatic) return Refused("--sound and --mute exclude each other");
+      commandLine.sound = option == "--sound" ? SoundChoice::On : SoundChoice::Off;
+    } else {
+      return Refused("unknown option '" + std::string(option) + "'");
+    }
   }
   return commandLine;
 }
@@ -83,12 +87,20 @@ FrontEndChoice ChooseFrontEnd(const CommandLine& commandLine, bool startedInTerm
   return !startedInTerminal && displayPresent ? FrontEndChoice::Window : FrontEndChoice::Terminal;
 }
 
+bool TonesSound(const CommandLine& commandLine, bool overSsh) {
+  if (commandLine.sound == SoundChoice::Automatic) return !overSsh;
+  return commandLine.sound == SoundChoice::On;
+}
+
 bool StartedInTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 bool DisplayPresent() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
+bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
+
 std::string HelpText() {
-  return "Usage: numerical-methods [--terminal | --window | --help | --version]\n"
+  return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
+         "       numerical-methods --help | --version\n"
          "       numerical-methods --print gauss [NUMBERS... | -]\n"
          "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
@@ -96,6 +108,8 @@ std::string HelpText() {
          "\n"
          "  --terminal  run in the terminal it was started in\n"
          "  --window    run in a window of its own\n"
+         "  --sound     play the click tones, over ssh too\n"
+         "  --mute      play no tones (the program keeps their pauses)\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n"
          "  --print     write what a method's screen shows to standard output, and exit:\n"
@@ -105,7 +119,9 @@ std::string HelpText() {
          "              graphics screen to FILE.png\n"
          "\n"
          "Without an option it runs in the terminal it was started in or, started from the\n"
-         "desktop, in a window. See numerical-methods(1).\n"
+         "desktop, in a window. The click tones play on the sound card of the machine it\n"
+         "runs on; over ssh (SSH_CONNECTION or SSH_TTY set) that card is far from the\n"
+         "user, and they play only with --sound. See numerical-methods(1).\n"
          "\n"
          "Keys:\n"
          "  Up, Down, Tab, Shift+Tab  to the previous or next menu item or button\n"

@@ -11,19 +11,23 @@ enum class FrontEndChoice { Terminal, Window };
 
 // What --print writes: a method's results as text, or the graphics screen as a picture.
 enum class Printout { Gauss, Newton, RungeKutta, Plot };
+// --sound or --mute, or neither: then the tones sound unless the program runs over ssh.
+enum class SoundChoice { Automatic, On, Off };
 
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Print, Refuse };
 
   Action action = Action::Run;
   std::optional<FrontEndChoice> frontEnd;  // with Run: --terminal or --window, if given
+  SoundChoice sound = SoundChoice::Automatic;  // with Run
   std::string refusal;  // with Refuse: the one-line message for standard error
   Printout printout = Printout::Gauss;     // with Print
   std::vector<std::string> printArguments;  // with Print: gauss's numbers or "-", plot's file
 };
 
-// The arguments after the program's name: at most one of --terminal, --window, --help and --version,
-// or --print with what it prints: gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE.
+// The arguments after the program's name: --help or --version alone; --print with what it prints:
+// gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and --window
+// with at most one of --sound and --mute, in any order.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started
@@ -31,10 +35,16 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 // terminal, which says why it cannot run.
 FrontEndChoice ChooseFrontEnd(const CommandLine& commandLine, bool startedInTerminal, bool displayPresent);
 
+// Whether the click tones go to the sound card. Over ssh that card is the remote machine's, far from
+// the user: there they stay silent unless --sound asks for them; --mute silences them anywhere.
+bool TonesSound(const CommandLine& commandLine, bool overSsh);
+
 // Standard input and output are a terminal.
 bool StartedInTerminal();
 // An X or Wayland display is named in the environment.
 bool DisplayPresent();
+// The program runs in an ssh session: SSH_CONNECTION or SSH_TTY is set.
+bool OverSsh();
 
 // What --help and --version print, in UTF-8, each line at most 80 columns wide: the caller writes
 // them in the locale's charset.

@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,11 +22,14 @@
 
 namespace {
 
-// Help and version come in the user's charset, as the terminal's screen does.
-void PrintInLocaleCharset(const std::string& utf8) {
+// Help and version come in the user's charset, as the terminal's screen does. A failed write (a full
+// disk, a closed output) is an error like any other: exit code 1.
+int PrintInLocaleCharset(const std::string& utf8) {
   std::setlocale(LC_CTYPE, "");
   const platform::TerminalCharset charset;
-  std::fputs(charset.Encode(utf8).c_str(), stdout);
+  if (std::fputs(charset.Encode(utf8).c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "numerical-methods: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 // The program in the terminal it was started in.
@@ -59,6 +64,13 @@ int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
   RunMainProgram();
 }
 
+// The click tones on the sound card, or silent pauses of the same length where they would sound in the
+// wrong room or the user asked for none.
+std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandLine) {
+  if (!TonesSound(commandLine, OverSsh())) return std::make_unique<platform::SilentToneDevice>();
+  return platform::MakeSdlToneDevice();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,11 +80,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
       return kUsageExitCode;
     case CommandLine::Action::ShowHelp:
-      PrintInLocaleCharset(HelpText());
-      return 0;
+      return PrintInLocaleCharset(HelpText());
     case CommandLine::Action::ShowVersion:
-      PrintInLocaleCharset(VersionText());
-      return 0;
+      return PrintInLocaleCharset(VersionText());
     case CommandLine::Action::Print:
       // The results are written in the characters of the user's locale.
       std::setlocale(LC_CTYPE, "");
@@ -81,7 +91,7 @@ int main(int argc, char** argv) {
       break;
   }
   platform::SteadyClock clock;
-  const std::unique_ptr<platform::ToneDevice> tones = platform::MakeSdlToneDevice();
+  const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
     return RunInWindow(clock, *tones);
   }

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kTabWidth = 8;
+
 void PutCp866(std::string_view cp866) {
   platform::TextScreen& screen = pc::Screen();
   for (const char character : cp866) screen.Put(static_cast<std::uint8_t>(character));
@@ -16,29 +18,54 @@ void PutCp866(std::string_view cp866) {
 
 bool Printable(std::uint8_t character) { return character >= 0x20 && character != 0x7F; }
 
+// Adds a typed character to the line with the place of its echo. A control character has no echo but
+// stays in the line: the text it stands in is refused as a whole, never read as a number without it.
+void Store(std::uint8_t character) {
+  platform::TextScreen& screen = pc::Screen();
+  pc::TypedLine& typed = pc::Typed();
+  if (typed.text.size() == kLongestTypedLine) return;
+  typed.echoedAt.emplace_back(screen.CursorColumn(), screen.CursorRow());
+  typed.text += static_cast<char>(character);
+  if (Printable(character)) screen.Put(character);
+}
+
+// Tab separates numbers as a blank does: it is typed as blanks up to the next tab stop, every eight
+// columns, as the PC console echoed it.
+void StoreTab() {
+  const int blanks = kTabWidth - (pc::Screen().CursorColumn() - 1) % kTabWidth;
+  for (int blank = 0; blank < blanks; ++blank) Store(' ');
+}
+
+void TakeBackLastCharacter() {
+  platform::TextScreen& screen = pc::Screen();
+  pc::TypedLine& typed = pc::Typed();
+  const auto [column, row] = typed.echoedAt.back();
+  if (Printable(static_cast<std::uint8_t>(typed.text.back()))) {
+    screen.MoveCursor(column, row);
+    screen.Put(' ');
+    screen.MoveCursor(column, row);
+  }
+  typed.text.pop_back();
+  typed.echoedAt.pop_back();
+}
+
 // Reads one line from the keyboard, echoing it, into the typed-line buffer.
 void ReadTypedLine() {
   platform::TextScreen& screen = pc::Screen();
   pc::TypedLine& typed = pc::Typed();
   typed = {};
   typed.underEcho = screen;
-  std::vector<std::pair<int, int>>& echoedAt = typed.echoedAt;
   for (;;) {
     const platform::InputEvent key = pc::NextKey();
     switch (key.key) {
       case platform::KeyCode::Character:
-        if (!Printable(key.character) || typed.text.size() == kLongestTypedLine) break;
-        echoedAt.emplace_back(screen.CursorColumn(), screen.CursorRow());
-        typed.text += static_cast<char>(key.character);
-        screen.Put(key.character);
+        Store(key.character);
+        break;
+      case platform::KeyCode::Tab:
+        StoreTab();
         break;
       case platform::KeyCode::Backspace:
-        if (typed.text.empty()) break;
-        typed.text.pop_back();
-        screen.MoveCursor(echoedAt.back().first, echoedAt.back().second);
-        screen.Put(' ');
-        screen.MoveCursor(echoedAt.back().first, echoedAt.back().second);
-        echoedAt.pop_back();
+        if (!typed.text.empty()) TakeBackLastCharacter();
         break;
       case platform::KeyCode::Enter:
         screen.NewLine();

@@ -20,10 +20,12 @@ void WriteReal(Real value, int width, int decimals);
 inline constexpr std::size_t kLongestTypedLine = 255;
 
 // Reads the next number typed at the keyboard. The typed line is edited with Backspace and handed
-// over with Enter; blanks and empty lines before a number are skipped, and what follows a number on
-// its line serves the next reads. False for a text that is not a number or lies beyond the real
-// type: nothing is taken and the rest of that typed line is dropped. False too when Esc is pressed
-// while a line is typed, which drops that line: NumberEntryLeft() tells this from a refused text.
+// over with Enter; Tab types blanks up to the next tab stop; other control characters are kept in the
+// line unechoed. Blanks and empty lines before a number are skipped, and what follows a number on its
+// line serves the next reads. False for a text that is not a number (one holding a control character
+// among them) or lies beyond the real type: nothing is taken and the rest of that typed line is dropped.
+// False too when Esc is pressed while a line is typed, which drops that line: NumberEntryLeft() tells
+// this from a refused text.
 bool ReadReal(Real& value);
 
 // The last ReadReal came back for Esc: the user leaves the number entry.

@@ -92,6 +92,6 @@ bool ParseReal(std::string_view text, Real& value) {
   // Only LC_CTYPE follows the user's locale, so strtod reads "." as the decimal point.
   const Real parsed = std::strtod(normal.c_str(), nullptr);
   if (!WithinRealType(parsed)) return false;
-  value = parsed;
+  value = std::fabs(parsed) < kRealMin ? 0 : parsed;
   return true;
 }

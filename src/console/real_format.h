@@ -13,5 +13,6 @@
 std::string FormatReal(Real value, int width, int decimals);
 
 // One typed number: optional sign, digits with an optional "." or "," and fraction, optional exponent.
-// False, and value untouched, for anything else or for a magnitude beyond the real type.
+// False, and value untouched, for anything else or for a magnitude beyond the real type; a magnitude
+// below the real type's smallest is 0.
 bool ParseReal(std::string_view text, Real& value);

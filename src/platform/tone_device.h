@@ -10,7 +10,8 @@ class ToneDevice {
   virtual void Silence() = 0;
 };
 
-// For machines without sound: the waits between tones still take their time.
+// Where no tones may sound (the user muted them, or the sound card is far away): the waits between
+// tones still take their time.
 class SilentToneDevice final : public ToneDevice {
  public:
   void Start(int) override {}

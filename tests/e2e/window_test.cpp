@@ -25,6 +25,7 @@ constexpr char kItem1[] = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИ�
 constexpr char kItem2[] = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
 constexpr char kItem3[] = "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░";
 constexpr char kExitItem[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
+constexpr char kGridTop[] = "       ┌──────┬──────┬──────┬──────┬──────┐        ";
 constexpr char kReturnButton[] = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 constexpr char kInitialGuessButton[] = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
@@ -275,6 +276,27 @@ TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
   EXPECT_TRUE(shows(18, kExitItem, kYellow));
   x_.TapKey("Return");
   EXPECT_EQ(program_->ExitCode(), 0);
+}
+
+// In the Gauss entry a Tab separates two numbers: its echo is blanks up to the next tab stop.
+TEST_F(WindowTest, TabInTheGaussEntryTypesBlanksToTheNextTabStop) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  PointAt(MiddleOfCell(layout, 30, kItem2MouseRow - 1));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 12, kItem1, kYellow); }));
+  x_.TapKey("Return");
+  // Keys typed before the entry asks for them go to the menu's pointer, which drops them.
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 10, kGridTop, kGreen); }));
+  // The first cell's echo starts at column 23.
+  x_.TapKey("2");
+  x_.TapKey("Tab");
+  x_.TapKey("1");
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) {
+    const testing::AssertionResult two = CellShows(shot, layout, 23, 11, '2', kGreen, kBlack);
+    if (!two) return two;
+    const testing::AssertionResult blank = CellShows(shot, layout, 24, 11, ' ', kGreen, kBlack);
+    return blank ? CellShows(shot, layout, 25, 11, '1', kGreen, kBlack) : blank;
+  }));
 }
 
 TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow) {

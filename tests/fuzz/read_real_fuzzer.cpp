@@ -1,9 +1,11 @@
 // Any keys typed at number input, each byte a key: the line editor keeps the typed line to 255
 // characters and every control character off the screen, and a number it hands over lies within
-// the real type, while a refused text leaves the value as it was.
+// the real type (0, never -0, below its smallest magnitude), while a refused text leaves the value as
+// it was.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "console/console.h"
@@ -71,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (taken) {
       REQUIRE(WithinRealType(value));
+      REQUIRE(value == 0 || std::fabs(value) >= kRealMin);
+      REQUIRE(!std::signbit(value) || value != 0);
     } else {
       REQUIRE(value == kUntouched);
       if (eraseRefusedEcho) EraseRefusedEcho();

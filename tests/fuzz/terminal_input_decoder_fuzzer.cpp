@@ -1,6 +1,6 @@
 // Any bytes from the terminal, in any pieces, with the screen anywhere in it: the decoder keeps
-// every position on the PC screen, lets no control character through as text, and a click that
-// follows whatever came before still arrives as a press and a release where it was made.
+// every position on the PC screen, lets no byte of a key or a sequence through as text, and a click
+// that follows whatever came before still arrives as a press and a release where it was made.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,10 +23,16 @@ bool OnTheScreen(const InputEvent& event) {
          event.y < platform::kRows * kUnits && event.y % kUnits == 0;
 }
 
+// Enter, Backspace, ESC and Ctrl+L are keys of their own; other control characters are text.
+bool IsKeyByte(std::uint8_t character) {
+  return character == '\r' || character == '\n' || character == '\b' || character == 0x7F || character == 0x1B ||
+         character == 0x0C;
+}
+
 void CheckEvents(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::Key) {
-      if (event.key == platform::KeyCode::Character) REQUIRE(event.character >= 0x20 && event.character != 0x7F);
+      if (event.key == platform::KeyCode::Character) REQUIRE(!IsKeyByte(event.character));
     } else {
       REQUIRE(OnTheScreen(event));
     }

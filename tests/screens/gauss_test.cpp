@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/mouse.h"
@@ -126,6 +127,8 @@ TEST_F(GaussTest, AZeroPivotClearsTheScreenToTheMessage) {
   };
   for (const Case c : {Case{"0 5 6\n", "a zero first number stops the entry at once"},
                        Case{"0.0\n", "zero typed with decimals"}, Case{"-0\n", "minus zero"},
+                       Case{"1e-40 1 0 0 3\n", "below the real type's smallest magnitude"},
+                       Case{"-1e-400\n", "far below it"},
                        Case{"1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\n", "second pivot, without row exchange"},
                        Case{"1 0 0 0 1 0 1 0 0 2 0 0 1 0 3 1 1 1 0 6\n", "fourth pivot"}}) {
     SCOPED_TRACE(c.why);
@@ -147,10 +150,11 @@ TEST_F(GaussTest, NumbersLeftOnTheLineAreNotTakenByTheNextVisit) {
 
 TEST_F(GaussTest, ABadTextIsWipedAndItsCellAskedAgain) {
   struct Case {
-    const char* typed;
+    std::string_view typed;
     int row;
     const char* rowAfter;  // the row from column 22 after the wipe, with 3 typed next
   };
+  using namespace std::string_view_literals;
   const Case cases[] = {
       // 1 and 2 are taken; the echo from the bad text on is wiped, the border under its end restored.
       {"1 2 x 4\n3", 11, "│1 2   │      │3     │"},
@@ -158,13 +162,16 @@ TEST_F(GaussTest, ABadTextIsWipedAndItsCellAskedAgain) {
       {"1 2 --5 4\n3", 11, "│1 2   │      │3     │"},
       {"1 2 1e39 4\n3", 11, "│1 2   │      │3     │"},
       {"1 2 1,2,3\n3", 11, "│1 2   │      │3     │"},
+      // A control character inside a number, unechoed, makes it no number.
+      {"1 2 1\0" "2 4\n3"sv, 11, "│1 2   │      │3     │"},
+      {"1 2 4\x01\n3"sv, 11, "│1 2   │      │3     │"},
       // Edited over the border: what the echo covered comes back, not the blanks that Backspace left.
       {"123456789\b\b\bx\n3", 11, "│3     │      │      │"},
       // Echoed on the grid line below after an Enter alone.
       {"\nabcdefghijklmnopqrstuvwxyz\n3", 12, "├──────┼──────┼──────┼"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
     OpenGaussScreen();
     frontEnd.Type(c.typed);
     RunUntilWaiting();
@@ -205,6 +212,17 @@ TEST_F(GaussTest, TheFrontEndKnowsWhileTheEntryWaitsForTypedText) {
     RunUntilWaiting();
     EXPECT_EQ(frontEnd.TextInputWanted(), c.wanted);
   }
+}
+
+// A row pasted from a spreadsheet has Tabs between its numbers: each separates two numbers, as a blank.
+TEST_F(GaussTest, TabsSeparateTheNumbersOfAPastedRow) {
+  frontEnd.Type("2\t1\t0\t0\t3\n1\t3\t1\t0\t5\n0\t1\t4\t1\t6\n0\t0\t1\t5\t6\n");
+  ClickReturnButton();
+  const platform::TextScreen& screen = ShownAtReturn();
+  EXPECT_TRUE(HasLine(screen, 4, 12, "│2.00  │1.00  │0.00  │0.00  │3.00  │", kCyan));
+  EXPECT_TRUE(HasLine(screen, 4, 18, "│0.00  │0.00  │1.00  │5.00  │6.00  │", kCyan));
+  EXPECT_EQ(RowText(screen, 20),
+            "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000             ");
 }
 
 TEST_F(GaussTest, TheResultScreenCellByCell) {
@@ -258,8 +276,9 @@ TEST_F(GaussTest, TheResultScreenCellByCell) {
 }
 
 TEST_F(GaussTest, AnOverflowIsReportedInPlaceOfTheRootsAndResiduals) {
-  // 1e10 / 1e-300 is infinite, and NaN follows from it.
-  frontEnd.Type("1e-300 1e10 0 0 1 1 1 0 0 2 0 0 1 0 1 0 0 0 1 1\n");
+  // Without row exchanges the first row is divided by 3e-39, the real type's smallest magnitude but
+  // little: its elements go far beyond the real type, and so do the second row's.
+  frontEnd.Type("3e-39 1e10 0 0 1 1 1 0 0 2 0 0 1 0 1 0 0 0 1 1\n");
   ClickReturnButton();
   const platform::TextScreen& screen = ShownAtReturn();
   EXPECT_TRUE(HasLine(screen, 15, 20, "       ░░░░░ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ░░░░░      ", kLightRed));
@@ -270,7 +289,7 @@ TEST_F(GaussTest, AnOverflowIsReportedInPlaceOfTheRootsAndResiduals) {
   // The matrices are shown; an element beyond the real type leaves its cell empty.
   EXPECT_TRUE(HasLine(screen, 4, 12, "│0.00  │1000000", kCyan));
   EXPECT_TRUE(HasLine(screen, 40, 12, "│1.00  │      │0.00  │0.00  │      │", kCyan));
-  EXPECT_TRUE(HasLine(screen, 40, 18, "│0.00  │0.00  │0.00  │      │      │", kCyan));
+  EXPECT_TRUE(HasLine(screen, 40, 18, "│0.00  │0.00  │0.00  │1.00  │1.00  │", kCyan));
   for (int row = 1; row <= 25; ++row) {
     const std::string text = RowText(screen, row);
     EXPECT_EQ(text.find("INF"), std::string::npos) << row;

@@ -74,7 +74,7 @@ TEST_F(PrintResultsTest, GaussWritesTheRowsThatTheScreenShowsForTheSameNumbers) 
       {"a zero second pivot", {"1", "1", "0", "0", "2", "1", "1", "1", "0", "3",
                                "0", "1", "1", "1", "3", "0", "0", "1", "1", "2"},
        9, 9, kPrintedMessageExitCode},
-      {"an overflow in place of the roots", {"1e-300", "1e10", "0", "0", "1", "1", "1", "0", "0", "2",
+      {"an overflow in place of the roots", {"3e-39", "1e10", "0", "0", "1", "1", "1", "0", "0", "2",
                                              "0", "0", "1", "0", "1", "0", "0", "0", "1", "1"},
        9, 21, kPrintedMessageExitCode},
   };

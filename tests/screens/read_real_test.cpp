@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/console.h"
 #include "screen_test_support.h"
 
@@ -87,14 +92,47 @@ TEST_F(ReadRealTest, TheEchoOfARefusedTextCanBeWipedBackToWhatItCovered) {
   EXPECT_EQ(screen.Colour(), kGreen);
 }
 
-TEST_F(ReadRealTest, ControlKeysAreNeverEchoedAndTheLineHoldsAtMost255Characters) {
-  frontEnd.Queue(platform::InputEvent::Typed(0x1B));
-  frontEnd.Queue(platform::InputEvent::Typed(0x07));
+TEST_F(ReadRealTest, KeysThatAreNoTextAreDroppedAndTheLineHoldsAtMost255Characters) {
   frontEnd.Key(platform::KeyCode::Up);
   frontEnd.Type("0." + std::string(300, '5') + "\n");
   EXPECT_TRUE(ReadReal(value));
   EXPECT_EQ(pc::Typed().text, "0." + std::string(253, '5'));
   EXPECT_EQ(TextAt(pc::Screen(), 23, 11, 3), "0.5");
+}
+
+// A Tab is blanks up to the next tab stop (columns 1, 9, 17 ...); any other control character stays in
+// the line unechoed, and the text it stands in is refused, never read as the number around it.
+TEST_F(ReadRealTest, TabSeparatesNumbersAndOtherControlCharactersAreRefused) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view typed;
+    std::vector<std::optional<Real>> reads;  // nullopt for a refusal, which drops the rest of the line
+    std::string echo;                        // from column 23 of row 11
+  };
+  const Case cases[] = {
+      {"2\t1\t0\t0\t3\n"sv, {2, 1, 0, 0, 3}, "2 1       0       0       3"},
+      {"\t7\t\n"sv, {7}, "  7       "},
+      {"1\0" "2 5\n"sv, {std::nullopt}, "12 5"},
+      {"1\x01" "2\n"sv, {std::nullopt}, "12"},
+      {"4 \x13\n"sv, {4, std::nullopt}, "4 "},
+      {"\x1b" "5\n"sv, {std::nullopt}, "5"},
+      {"1\0\b2\n"sv, {12}, "12"},  // taken back, the control character leaves the number whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+    pc::Install(frontEnd);
+    SetTextColour(kGreen);
+    MoveCursor(23, 11);
+    frontEnd.Type(c.typed);
+    for (const std::optional<Real>& expected : c.reads) {
+      value = -1;
+      EXPECT_EQ(ReadReal(value), expected.has_value());
+      EXPECT_EQ(value, expected.value_or(-1));
+    }
+    EXPECT_TRUE(frontEnd.ScriptDone());
+    EXPECT_TRUE(HasLine(pc::Screen(), 23, 11, c.echo, kGreen));
+    EXPECT_EQ(TextAt(pc::Screen(), 23 + static_cast<int>(c.echo.size()), 11, 3), "   ");
+  }
 }
 
 TEST_F(ReadRealTest, PointerInputDuringTheLineMovesThePointerOnly) {

@@ -17,19 +17,27 @@ TEST(CommandLine, EachOptionAsksForItsOwnAction) {
     std::vector<std::string_view> arguments;
     Action action;
     std::optional<FrontEndChoice> frontEnd;
+    SoundChoice sound = SoundChoice::Automatic;
   };
   const Case cases[] = {
       {{}, Action::Run, std::nullopt},
       {{"--terminal"}, Action::Run, FrontEndChoice::Terminal},
       {{"--window"}, Action::Run, FrontEndChoice::Window},
+      {{"--sound"}, Action::Run, std::nullopt, SoundChoice::On},
+      {{"--mute"}, Action::Run, std::nullopt, SoundChoice::Off},
+      {{"--window", "--mute"}, Action::Run, FrontEndChoice::Window, SoundChoice::Off},
+      {{"--sound", "--terminal"}, Action::Run, FrontEndChoice::Terminal, SoundChoice::On},
       {{"--help"}, Action::ShowHelp, std::nullopt},
       {{"--version"}, Action::ShowVersion, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.empty() ? "no arguments" : c.arguments.front());
+    std::string trace;
+    for (const std::string_view argument : c.arguments) trace += std::string(argument) + " ";
+    SCOPED_TRACE(trace.empty() ? "no arguments" : trace);
     const CommandLine commandLine = ReadCommandLine(c.arguments);
     EXPECT_EQ(commandLine.action, c.action);
     EXPECT_EQ(commandLine.frontEnd, c.frontEnd);
+    EXPECT_EQ(commandLine.sound, c.sound);
     EXPECT_EQ(commandLine.refusal, "");
   }
 }
@@ -44,8 +52,15 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLine) {
       {{"--Window"}, "numerical-methods: unknown option '--Window' (see numerical-methods --help)"},
       {{""}, "numerical-methods: unknown option '' (see numerical-methods --help)"},
       {{"window"}, "numerical-methods: unknown option 'window' (see numerical-methods --help)"},
-      {{"--window", "--terminal"}, "numerical-methods: one option at most (see numerical-methods --help)"},
-      {{"--help", "--help"}, "numerical-methods: one option at most (see numerical-methods --help)"},
+      {{"--mute", "loud"}, "numerical-methods: unknown option 'loud' (see numerical-methods --help)"},
+      {{"--window", "--terminal"},
+       "numerical-methods: --terminal and --window exclude each other (see numerical-methods --help)"},
+      {{"--window", "--window"},
+       "numerical-methods: --terminal and --window exclude each other (see numerical-methods --help)"},
+      {{"--sound", "--window", "--mute"},
+       "numerical-methods: --sound and --mute exclude each other (see numerical-methods --help)"},
+      {{"--help", "--help"}, "numerical-methods: '--help' stands alone (see numerical-methods --help)"},
+      {{"--mute", "--version"}, "numerical-methods: '--version' stands alone (see numerical-methods --help)"},
   };
   for (const Case& c : cases) {
     const CommandLine commandLine = ReadCommandLine(c.arguments);
@@ -89,6 +104,23 @@ TEST(CommandLine, PrintTakesWhatItPrintsAndThatPrintoutsOwnArguments) {
   }
 }
 
+TEST(CommandLine, OverSshTheTonesSoundOnlyWhenAskedFor) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool overSsh;
+    bool sound;
+  };
+  const Case cases[] = {
+      {{}, false, true},          {{}, true, false},
+      {{"--sound"}, true, true},  {{"--sound"}, false, true},
+      {{"--mute"}, false, false}, {{"--window", "--mute"}, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TonesSound(ReadCommandLine(c.arguments), c.overSsh), c.sound)
+        << c.arguments.size() << " options, over ssh: " << c.overSsh;
+  }
+}
+
 TEST(CommandLine, WithoutAChoiceTheTerminalComesFirstThenTheDisplay) {
   const CommandLine none = ReadCommandLine({});
   EXPECT_EQ(ChooseFrontEnd(none, true, true), FrontEndChoice::Terminal);
@@ -100,25 +132,51 @@ TEST(CommandLine, WithoutAChoiceTheTerminalComesFirstThenTheDisplay) {
   EXPECT_EQ(ChooseFrontEnd(ReadCommandLine({"--terminal"}), false, true), FrontEndChoice::Terminal);
 }
 
-TEST(CommandLine, DisplayIsPresentWhenXOrWaylandIsNamed) {
-  const auto saved = [](const char* variable) -> std::optional<std::string> {
-    const char* value = std::getenv(variable);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  };
-  const auto set = [](const char* variable, const std::optional<std::string>& value) {
+// The environment's variables as they were, put back at the end of a test.
+class SavedEnvironment {
+ public:
+  explicit SavedEnvironment(std::vector<const char*> variables) {
+    for (const char* variable : variables) {
+      const char* value = std::getenv(variable);
+      saved_.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~SavedEnvironment() {
+    for (const auto& [variable, value] : saved_) Set(variable, value);
+  }
+  static void Set(const char* variable, const std::optional<std::string>& value) {
     value ? setenv(variable, value->c_str(), 1) : unsetenv(variable);
-  };
-  const std::optional<std::string> x = saved("DISPLAY"), wayland = saved("WAYLAND_DISPLAY");
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST(CommandLine, DisplayIsPresentWhenXOrWaylandIsNamed) {
+  const SavedEnvironment saved({"DISPLAY", "WAYLAND_DISPLAY"});
   const auto withDisplay = [&](std::optional<std::string> xName, std::optional<std::string> waylandName) {
-    set("DISPLAY", xName);
-    set("WAYLAND_DISPLAY", waylandName);
+    SavedEnvironment::Set("DISPLAY", xName);
+    SavedEnvironment::Set("WAYLAND_DISPLAY", waylandName);
     return DisplayPresent();
   };
   EXPECT_TRUE(withDisplay(":0", std::nullopt));
   EXPECT_TRUE(withDisplay(std::nullopt, "wayland-0"));
   EXPECT_FALSE(withDisplay(std::nullopt, std::nullopt));
   EXPECT_FALSE(withDisplay("", "")) << "an empty name names nothing";
-  withDisplay(x, wayland);
+}
+
+TEST(CommandLine, SshSaysSoInEitherVariable) {
+  const SavedEnvironment saved({"SSH_CONNECTION", "SSH_TTY"});
+  const auto withSsh = [&](std::optional<std::string> connection, std::optional<std::string> tty) {
+    SavedEnvironment::Set("SSH_CONNECTION", connection);
+    SavedEnvironment::Set("SSH_TTY", tty);
+    return OverSsh();
+  };
+  EXPECT_TRUE(withSsh("192.0.2.1 50000 192.0.2.2 22", "/dev/pts/3"));
+  EXPECT_TRUE(withSsh("192.0.2.1 50000 192.0.2.2 22", std::nullopt)) << "ssh without a terminal, as with -T";
+  EXPECT_TRUE(withSsh(std::nullopt, "/dev/pts/3"));
+  EXPECT_FALSE(withSsh(std::nullopt, std::nullopt));
+  EXPECT_FALSE(withSsh("", ""));
 }
 
 // Code points, which are columns here: the texts have no wide or combining characters.
@@ -139,8 +197,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
-  for (const char* option : {"--terminal", "--window", "--help", "--version", "--print", "gauss", "newton",
-                             "runge-kutta", "plot FILE.png"}) {
+  for (const char* option : {"--terminal", "--window", "--sound", "--mute", "--help", "--version", "--print",
+                             "gauss", "newton", "runge-kutta", "plot FILE.png"}) {
     EXPECT_NE(HelpText().find(option), std::string::npos) << option;
   }
   const std::vector<std::string> version = Lines(VersionText());

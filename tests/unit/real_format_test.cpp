@@ -68,11 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Parsed{"2", true, 2}, Parsed{"-3.25", true, -3.25}, Parsed{"+7", true, 7},
                     Parsed{"1,5", true, 1.5}, Parsed{"1.", true, 1}, Parsed{".5", true, 0.5},
                     Parsed{"1e3", true, 1000}, Parsed{"2.5E-2", true, 0.025}, Parsed{"-1e+2", true, -100},
-                    Parsed{"1.7e38", true, 1.7e38}, Parsed{"1e-45", true, 1e-45},
+                    Parsed{"1.7e38", true, 1.7e38}, Parsed{"2.94e-39", true, 2.94e-39},
+                    Parsed{"-2.94e-39", true, -2.94e-39},
                     Parsed{"", false, 0}, Parsed{"-", false, 0}, Parsed{".", false, 0}, Parsed{"abc", false, 0},
                     Parsed{"1.2.3", false, 0}, Parsed{"--5", false, 0}, Parsed{"1e", false, 0},
                     Parsed{"1e+", false, 0}, Parsed{"0x10", false, 0}, Parsed{"inf", false, 0},
                     Parsed{"nan", false, 0}, Parsed{"12a", false, 0}, Parsed{"1,5,", false, 0},
                     Parsed{"1.8e38", false, 0}, Parsed{"-1e39", false, 0}, Parsed{"1e999", false, 0}));
+
+// The real type's smallest magnitude is 2^-128 = 2.93873587705...e-39; below it a number is 0, never -0,
+// however far below.
+TEST(ParseReal, MagnitudesBelowTheRealTypesSmallestAreZero) {
+  for (const char* text : {"2.9387e-39", "1e-40", "-1e-40", "1e-45", "1e-320", "1e-400", "-1e-99999"}) {
+    Real value = -12345;
+    ASSERT_TRUE(ParseReal(text, value)) << text;
+    EXPECT_EQ(value, 0) << text;
+    EXPECT_FALSE(std::signbit(value)) << text;
+  }
+  Real smallest = 0;
+  ASSERT_TRUE(ParseReal("2.938735877055719e-39", smallest));
+  EXPECT_EQ(smallest, kRealMin);
+}
 
 }  // namespace

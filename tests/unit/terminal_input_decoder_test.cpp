@@ -89,12 +89,21 @@ const std::vector<Case>& Cases() {
       {"\t\033[Z", {"tab", "backtab"}},
       {"\033\033[A", {"escape", "up"}},  // Escape, then an arrow before the pause is over
       {"\033[3~\033[15~\033[H\033OP\033[I", {}},  // Delete, F5, Home, F1, focus: not the PC's
+      {"\033[[A\033[[B\033[[C\033[[D\033[[E" "7", {"char 55"}},  // the Linux console's F1 to F5
       // Text: UTF-8 in, code page 866 out; characters that code page lacks are dropped.
       {"-1.5e3 ", {"char 45", "char 49", "char 46", "char 53", "char 101", "char 51", "char 32"}},
       {"Жж", {"char 134", "char 166"}},
       {"ё░", {"char 241", "char 176"}},
       {"é€😀x", {"char 120"}},
-      {std::string("1\0\x01" "2", 4), {"char 49", "char 50"}},  // NUL and other controls
+      // Control characters are text for the number input to judge, which refuses them (Tab is a key).
+      {std::string("1\0\x01" "2", 4), {"char 49", "char 0", "char 1", "char 50"}},
+      // The strings of answers to queries, ended by ST or BEL, are dropped whole.
+      {"\033]11;rgb:0000/0000/0000\033\\" "1", {"char 49"}},  // OSC: the background colour
+      {"\033]10;rgb:ffff/ffff/ffff\a" "2", {"char 50"}},
+      {"\033P1$r0m\033\\" "3", {"char 51"}},  // DCS: a setting reported
+      {"\033_Gi=31;OK\033\\" "4", {"char 52"}},  // APC: kitty's graphics answer
+      {"\033^note\033\\" "5", {"char 53"}},       // PM
+      {"\033]" + std::string(300, 'x') + "\a" "6", {"char 54"}},
       // Broken input is dropped and what follows survives.
       {"\xC0\xAF\xE0\x80\xAF\xED\xA0\x80\xF8\x80\xFF", {}},  // overlong forms, a surrogate, no character
       {"\xF8\x88\x80\x80\x80\xFC\x84\x80\x80\x80\x80" "3", {"char 51"}},  // the old 5- and 6-byte forms
@@ -106,6 +115,9 @@ const std::vector<Case>& Cases() {
       {"\033[" + std::string(40, '1') + "A7", {"char 55"}},  // overlong, dropped to its end
       {"\033x\033\033[B", {"char 120", "escape", "down"}},  // Alt+x, and Escape before a sequence
       {"\033[M" "\r", {"enter"}},                           // an X10 report cut short
+      {"\033[[\r", {"enter"}},                              // a Linux console key cut short
+      {"\033]11;rgb:00\033[A", {"up"}},                     // a string cut by the next sequence
+      {"\033]11;\x18" "7\033P\x1a" "8", {"char 55", "char 56"}},  // strings cancelled by CAN and SUB
   };
   return cases;
 }
@@ -170,6 +182,10 @@ TEST(TerminalInputDecoder, LoneEscapeIsTheEscapeKeyAfterAPause) {
   EXPECT_TRUE(decoder.Feed("\033[<0;5").empty());
   EXPECT_TRUE(decoder.GiveUpPending().empty());
   EXPECT_EQ(Describe(decoder.Feed("1")), (std::vector<std::string>{"char 49"}));
+  EXPECT_TRUE(decoder.Feed("\033]11;rgb:").empty());  // a string whose end never came
+  EXPECT_TRUE(decoder.Pending());
+  decoder.GiveUpPending();
+  EXPECT_EQ(Describe(decoder.Feed("2")), (std::vector<std::string>{"char 50"}));
 }
 
 TEST(TerminalInputDecoder, CtrlLAsksForARedrawOnce) {

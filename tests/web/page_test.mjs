@@ -218,13 +218,20 @@ test("a click on a method item plays its tones, then the Runge–Kutta table com
   await closeCleanly(page);
 });
 
-test("a Gauss system typed at the keyboard, with a mistake taken back, gives its roots and residuals", async () => {
+test("a Gauss system typed at the keyboard, Tabs between numbers and a mistake taken back, gives its roots and residuals", async () => {
   const page = await openProgram();
   await click(page, 40, 11);
   await page.clock.runFor(clickTones);
   await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВВЕДИТЕ ДАННЫЕ ▓▓▓▓▓░░░░░");
   // 2·x1 + x2 = 3, x1 + 3·x2 + x3 = 5, x2 + 4·x3 + x4 = 6, x3 + 5·x4 = 6: every root is 1.
-  await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
+  // In the first row a Tab separates two numbers as a blank does.
+  for (const number of ["2", "1", "0", "0"]) {
+    await page.keyboard.type(number);
+    await page.keyboard.press("Tab");
+  }
+  await page.keyboard.type("3");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
   await page.keyboard.press("Backspace");
   await page.keyboard.type("6");
   await page.keyboard.press("Enter");

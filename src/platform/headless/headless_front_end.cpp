@@ -35,6 +35,8 @@ void HeadlessFrontEnd::Type(std::string_view utf8) {
       Key(KeyCode::Enter);
     } else if (character == '\b') {
       Key(KeyCode::Backspace);
+    } else if (character == '\t') {
+      Key(KeyCode::Tab);
     } else {
       script_.push_back(InputEvent::Typed(static_cast<std::uint8_t>(character)));
     }

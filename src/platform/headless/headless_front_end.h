@@ -35,7 +35,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void ReleaseRight();
   void Click(int column, int row);  // move, press, release
   void Key(KeyCode key);
-  void Type(std::string_view utf8);  // characters; '\n' is Enter, '\b' Backspace
+  void Type(std::string_view utf8);  // characters; '\n' is Enter, '\b' Backspace, '\t' Tab
   void Queue(const InputEvent& event) { script_.push_back(event); }
   bool ScriptDone() const { return script_.empty(); }
 

@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kBell = 0x07;
+constexpr std::uint8_t kCancel = 0x18;
+constexpr std::uint8_t kSubstitute = 0x1A;
 // Longer than any report or key a terminal sends us; a longer sequence is read to its end and dropped.
 constexpr std::size_t kLongestParameters = 32;
 // Numbers in a sequence stop growing here, far beyond any terminal's size.
@@ -18,6 +21,10 @@ constexpr int kLargestNumber = 100000;
 
 bool IsParameterOrIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool IsFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// The second byte of ESC ] (OSC), ESC P (DCS), ESC _ (APC) and ESC ^ (PM), with which terminals
+// answer queries and report colours: a string follows.
+bool StartsControlString(std::uint8_t byte) { return byte == ']' || byte == 'P' || byte == '_' || byte == '^'; }
 
 // The numbers of a parameter text such as "0;41;12"; false unless it holds exactly `count` of them.
 bool ParseNumbers(std::string_view text, int* numbers, int count) {
@@ -96,12 +103,25 @@ void TerminalInputDecoder::Step(std::uint8_t byte) {
         state_ = State::SingleShift;
       } else if (byte == kEscape) {  // Escape pressed twice: the second ESC may start a sequence
         Emit(InputEvent::Pressed(KeyCode::Escape));
+      } else if (StartsControlString(byte)) {
+        state_ = State::ControlString;
       } else {  // typed with Alt, or after Escape: the text counts, the ESC is dropped
         Restart(byte);
       }
       break;
     case State::ControlSequence:
       StepControlSequence(byte);
+      break;
+    case State::LinuxFunctionKey:
+      if (IsFinal(byte)) {
+        state_ = State::Ground;  // F1 to F5: not the PC's
+      } else {
+        Restart(byte);
+      }
+      break;
+    case State::ControlString:
+    case State::ControlStringEscape:
+      StepControlString(byte);
       break;
     case State::SingleShift:
       if (!IsFinal(byte)) {
@@ -135,16 +155,16 @@ void TerminalInputDecoder::StepGround(std::uint8_t byte) {
   afterCarriageReturn_ = carriageReturn;
   if (byte == kEscape) {
     state_ = State::Escape;
-  } else if (carriageReturn || (byte == '\n' && !lineFeedAfterReturn)) {
-    Emit(InputEvent::Pressed(KeyCode::Enter));
+  } else if (carriageReturn || byte == '\n') {
+    if (!lineFeedAfterReturn) Emit(InputEvent::Pressed(KeyCode::Enter));
   } else if (byte == 0x7F || byte == '\b') {
     Emit(InputEvent::Pressed(KeyCode::Backspace));
   } else if (byte == '\t') {
     Emit(InputEvent::Pressed(KeyCode::Tab));
   } else if (byte == 0x0C) {  // Ctrl+L
     redrawRequested_ = true;
-  } else if (byte >= 0x20 && byte < 0x7F) {
-    Emit(InputEvent::Typed(byte));  // code page 866 agrees with ASCII here
+  } else if (byte < 0x7F) {
+    Emit(InputEvent::Typed(byte));  // code page 866 agrees with ASCII here, control characters too
   } else if (singleByteCharset_ && byte >= 0x80) {
     if (const std::uint8_t character = (*singleByteCharset_)[byte - 0x80]) Emit(InputEvent::Typed(character));
   } else if (byte >= 0xC2 && byte <= 0xF4) {
@@ -153,7 +173,7 @@ void TerminalInputDecoder::StepGround(std::uint8_t byte) {
     utf8Smallest_ = utf8Remaining_ == 1 ? 0x80 : utf8Remaining_ == 2 ? 0x800 : 0x10000;
     state_ = State::Utf8;
   }
-  // Other control characters, NUL among them, and bytes that start no character are dropped.
+  // Bytes that start no character are dropped.
 }
 
 void TerminalInputDecoder::StepUtf8(std::uint8_t byte) {
@@ -170,7 +190,9 @@ void TerminalInputDecoder::StepUtf8(std::uint8_t byte) {
 }
 
 void TerminalInputDecoder::StepControlSequence(std::uint8_t byte) {
-  if (IsParameterOrIntermediate(byte)) {
+  if (byte == '[' && parameters_.empty()) {
+    state_ = State::LinuxFunctionKey;
+  } else if (IsParameterOrIntermediate(byte)) {
     if (parameters_.size() < kLongestParameters) {
       parameters_ += static_cast<char>(byte);
     } else {
@@ -181,6 +203,23 @@ void TerminalInputDecoder::StepControlSequence(std::uint8_t byte) {
     if (!overlong_) DispatchControlSequence(static_cast<char>(byte));
   } else {
     Restart(byte);
+  }
+}
+
+// A control string's bytes are dropped, however many come. CAN and SUB cancel it, as they cancel any
+// sequence.
+void TerminalInputDecoder::StepControlString(std::uint8_t byte) {
+  if (state_ == State::ControlStringEscape) {
+    if (byte == '\\') {  // ST
+      state_ = State::Ground;
+    } else {
+      state_ = State::Escape;
+      Step(byte);
+    }
+  } else if (byte == kEscape) {
+    state_ = State::ControlStringEscape;
+  } else if (byte == kBell || byte == kCancel || byte == kSubstitute) {
+    state_ = State::Ground;
   }
 }
 

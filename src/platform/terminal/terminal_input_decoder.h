@@ -16,8 +16,10 @@ namespace platform {
 // arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS), Tab,
 // Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see GiveUpPending) and text in
 // UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that code
-// page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
-// without losing what follows.
+// page lacks are dropped). The other control characters, NUL among them, are text too, for the number
+// input to judge. Anything else is dropped whole without losing what follows: other keys (the Linux
+// console's F1 to F5 as ESC [ [ A to E among them), broken or overlong sequences, and the strings that
+// terminals send as answers (OSC, DCS, APC and PM, ended by ST or BEL).
 // Bytes may come in any pieces: a sequence split across reads is put together again.
 class TerminalInputDecoder {
  public:
@@ -43,12 +45,23 @@ class TerminalInputDecoder {
   bool TakeRedrawRequest();
 
  private:
-  enum class State { Ground, Escape, ControlSequence, SingleShift, X10Mouse, Utf8 };
+  enum class State {
+    Ground,
+    Escape,
+    ControlSequence,
+    LinuxFunctionKey,     // after ESC [ [
+    SingleShift,
+    X10Mouse,
+    Utf8,
+    ControlString,        // up to its ST (ESC \) or BEL
+    ControlStringEscape,  // an ESC in a control string: ST, or a new sequence that cuts the string short
+  };
 
   void Step(std::uint8_t byte);
   void StepGround(std::uint8_t byte);
   void StepUtf8(std::uint8_t byte);
   void StepControlSequence(std::uint8_t byte);
+  void StepControlString(std::uint8_t byte);
   void DispatchControlSequence(char final);
   void DispatchSgrMouse(char final);
   void DispatchMouse(int buttonCode, int column, int row, bool released);

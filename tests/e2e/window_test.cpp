@@ -164,6 +164,7 @@ class WindowTest : public testing::Test {
   }
 
   void PointAt(const WindowPixel& pixel) { x_.MovePointer(window_, pixel.x, pixel.y); }
+  void ExpectAltEnterTogglesFullScreen();
 
   const UnsetVariable sessionBus_{"DBUS_SESSION_BUS_ADDRESS"};
   const UnsetVariable runtimeDirectory_{"XDG_RUNTIME_DIR"};  // where libdbus looks for a bus next
@@ -344,22 +345,21 @@ TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow
   EXPECT_EQ(program_->Output(), "clicked at 321 457\n") << "the driver counts in the picture's pixels";
 }
 
-// Full screen is the window manager's to grant; this suite runs with one.
-class FullScreenTest : public WindowTest {};
-
-TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
-  ASSERT_TRUE(x_.WaitForWindowManager());
+// Alt+Enter on the title screen takes the window to full screen and back, with the picture and the pointer
+// at the scale of each.
+void WindowTest::ExpectAltEnterTogglesFullScreen() {
   StartProgram();
   EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
   PointAt({100, 100});
   x_.TapKey("Return", "Alt_L");
   // The 2048 × 1536 screen holds the text picture three times: 1920 × 1200 from (64, 168).
   const Layout fullScreen{3, 64, 168};
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 9, kTitle, kCyan); }));
-  int width, height;
-  x_.SizeOf(window_, width, height);
-  EXPECT_EQ(width, 2048);
-  EXPECT_EQ(height, 1536);
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    if (shot.width != 2048 || shot.height != 1536) {
+      return testing::AssertionFailure() << "the window is " << shot.width << " x " << shot.height;
+    }
+    return LineShows(shot, fullScreen, 9, kTitle, kCyan);
+  }));
   PointAt(MiddleOfCell(fullScreen, 30, kItem2MouseRow));
   EXPECT_TRUE(
       Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
@@ -369,6 +369,20 @@ TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale
     if (shot.width != 1280 || shot.height != 960) return testing::AssertionFailure() << "still full screen";
     return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan);
   }));
+  const Layout windowed{2, 0, 80};
+  PointAt(MiddleOfCell(windowed, 30, kExitMouseRow));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, windowed, 18, kExitItem, kYellow); }));
+}
+
+// On a bare X server, as in some kiosks, no window manager grants full screen: the program takes it itself.
+TEST_F(WindowTest, AltEnterWithoutAWindowManagerTogglesFullScreen) { ExpectAltEnterTogglesFullScreen(); }
+
+// Full screen is the window manager's to grant; this suite runs with one.
+class FullScreenTest : public WindowTest {};
+
+TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
+  ASSERT_TRUE(x_.WaitForWindowManager());
+  ExpectAltEnterTogglesFullScreen();
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing) {
   library.Find(sdl->PollEvent, "SDL_PollEvent");
   library.Find(sdl->GetWindowFlags, "SDL_GetWindowFlags");
   library.Find(sdl->SetWindowFullscreen, "SDL_SetWindowFullscreen");
+  library.Find(sdl->GetWindowWMInfo, "SDL_GetWindowWMInfo");
+  library.Find(sdl->GetWindowDisplayIndex, "SDL_GetWindowDisplayIndex");
+  library.Find(sdl->GetDisplayBounds, "SDL_GetDisplayBounds");
+  library.Find(sdl->GetWindowPosition, "SDL_GetWindowPosition");
+  library.Find(sdl->SetWindowPosition, "SDL_SetWindowPosition");
+  library.Find(sdl->SetWindowSize, "SDL_SetWindowSize");
+  library.Find(sdl->RaiseWindow, "SDL_RaiseWindow");
   missing = library.Missing();
   if (!missing.empty()) return nullptr;
   KeepLibdbusFromStartingABus();

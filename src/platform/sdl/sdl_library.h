@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_SysWMinfo;  // in SDL_syswm.h, which brings in the window systems' own headers
+
 namespace platform {
 
 // SDL 2's functions that the sound card and the window call, named as in SDL without its prefix. SDL
@@ -48,6 +50,13 @@ struct SdlLibrary {
   decltype(&SDL_PollEvent) PollEvent;
   decltype(&SDL_GetWindowFlags) GetWindowFlags;
   decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;
+  SDL_bool(SDLCALL* GetWindowWMInfo)(SDL_Window* window, SDL_SysWMinfo* info);
+  decltype(&SDL_GetWindowDisplayIndex) GetWindowDisplayIndex;
+  decltype(&SDL_GetDisplayBounds) GetDisplayBounds;
+  decltype(&SDL_GetWindowPosition) GetWindowPosition;
+  decltype(&SDL_SetWindowPosition) SetWindowPosition;
+  decltype(&SDL_SetWindowSize) SetWindowSize;
+  decltype(&SDL_RaiseWindow) RaiseWindow;
 };
 
 // SDL's functions; nothing where SDL 2 is not installed, with why in `missing`.

@@ -12,6 +12,7 @@
 #include "platform/cp866.h"
 #include "platform/pixels/mouse_pointer.h"
 #include "platform/sdl/sdl_library.h"
+#include "platform/sdl/window_manager.h"
 #include "platform/pixels/text_renderer.h"
 #include "platform/vga_palette.h"
 
@@ -289,8 +290,28 @@ void WindowFrontEnd::TakeKey(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::ToggleFullScreen() {
+  if (windowedPlace_) {
+    sdl_->SetWindowSize(window_, windowedPlace_->width, windowedPlace_->height);
+    sdl_->SetWindowPosition(window_, windowedPlace_->x, windowedPlace_->y);
+    windowedPlace_.reset();
+    return;
+  }
   const bool fullScreen = sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  sdl_->SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullScreen || WindowManagerRuns(*sdl_, window_)) {
+    sdl_->SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Without a window manager SDL's full screen would only be SDL's idea, the window staying as it is; the
+  // window is made to cover its display instead, which needs no one's consent there.
+  SDL_Rect display;
+  if (sdl_->GetDisplayBounds(sdl_->GetWindowDisplayIndex(window_), &display) != 0) return;
+  WindowPlace windowed;
+  sdl_->GetWindowPosition(window_, &windowed.x, &windowed.y);
+  sdl_->GetWindowSize(window_, &windowed.width, &windowed.height);
+  windowedPlace_ = windowed;
+  sdl_->SetWindowPosition(window_, display.x, display.y);
+  sdl_->SetWindowSize(window_, display.w, display.h);
+  sdl_->RaiseWindow(window_);
 }
 
 // The window goes and the desktop is left as it was; unlike a terminal, nowhere keeps the last screen.

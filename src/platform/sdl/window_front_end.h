@@ -48,6 +48,9 @@ class WindowFrontEnd final : public FrontEnd {
     PointerState pointer;
     bool operator==(const ShownText&) const = default;
   };
+  struct WindowPlace {
+    int x, y, width, height;
+  };
   struct ShownGraphics {
     std::uint64_t revision;
     std::optional<Point> pointerAt;
@@ -79,6 +82,7 @@ class WindowFrontEnd final : public FrontEnd {
   bool graphics_ = false;
   std::vector<std::uint8_t> drawn_;  // the current mode's picture as the window shows it
   Viewport drawnViewport_{};
+  std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;
   std::optional<Point> reportedPointer_;  // in the current mode's driver coordinates

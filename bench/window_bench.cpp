@@ -37,9 +37,9 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kRuns = 1;
+constexpr int kRuns = 5;
 constexpr auto kIdleTime = 10s;
-constexpr int kChanges = 200;
+constexpr int kChanges = 1000;
 constexpr auto kSettled = 300ms;
 constexpr auto kPatience = 10s;
 

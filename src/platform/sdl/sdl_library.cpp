@@ -53,6 +53,7 @@ std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing) {
   library.Find(sdl->UpdateWindowSurface, "SDL_UpdateWindowSurface");
   library.Find(sdl->UpdateWindowSurfaceRects, "SDL_UpdateWindowSurfaceRects");
   library.Find(sdl->CreateRGBSurfaceWithFormatFrom, "SDL_CreateRGBSurfaceWithFormatFrom");
+  library.Find(sdl->ConvertSurface, "SDL_ConvertSurface");
   library.Find(sdl->SetSurfaceBlendMode, "SDL_SetSurfaceBlendMode");
   library.Find(sdl->UpperBlitScaled, "SDL_UpperBlitScaled");
   library.Find(sdl->FreeSurface, "SDL_FreeSurface");

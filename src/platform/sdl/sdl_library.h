@@ -41,6 +41,7 @@ struct SdlLibrary {
   decltype(&SDL_UpdateWindowSurface) UpdateWindowSurface;
   decltype(&SDL_UpdateWindowSurfaceRects) UpdateWindowSurfaceRects;
   decltype(&SDL_CreateRGBSurfaceWithFormatFrom) CreateRGBSurfaceWithFormatFrom;
+  decltype(&SDL_ConvertSurface) ConvertSurface;
   decltype(&SDL_SetSurfaceBlendMode) SetSurfaceBlendMode;
   decltype(&SDL_UpperBlitScaled) UpperBlitScaled;
   decltype(&SDL_FreeSurface) FreeSurface;

@@ -194,7 +194,8 @@ void WindowFrontEnd::Redraw() {
 }
 
 // Draws the picture's rows from `first` up to `end` at the viewport's scale; returns where they went in the
-// window. SDL scales them as it copies them into the window's pixel format.
+// window. The rows are put in the window's pixel format first: SDL stretches between surfaces of one
+// format a row at a time, and pixel by pixel otherwise, several times slower.
 SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target) {
   const Viewport viewport = CurrentViewport();
   drawnViewport_ = viewport;
@@ -205,11 +206,13 @@ SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end,
                                                            4 * image.width, SDL_PIXELFORMAT_RGBA32);
   SDL_Rect placed{viewport.left, viewport.top + first * viewport.scale, viewport.width,
                   (end - first) * viewport.scale};
-  if (rows) {
-    sdl_->SetSurfaceBlendMode(rows, SDL_BLENDMODE_NONE);
-    sdl_->UpperBlitScaled(rows, nullptr, &target, &placed);
-    sdl_->FreeSurface(rows);
+  SDL_Surface* converted = rows ? sdl_->ConvertSurface(rows, target.format, 0) : nullptr;
+  if (converted) {
+    sdl_->SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    sdl_->UpperBlitScaled(converted, nullptr, &target, &placed);
+    sdl_->FreeSurface(converted);
   }
+  if (rows) sdl_->FreeSurface(rows);
   drawn_.resize(image.colours.size());
   std::copy(image.colours.begin() + start, image.colours.begin() + start + count, drawn_.begin() + start);
   return placed;

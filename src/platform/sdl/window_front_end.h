@@ -48,13 +48,13 @@ class WindowFrontEnd final : public FrontEnd {
     PointerState pointer;
     bool operator==(const ShownText&) const = default;
   };
-  struct WindowPlace {
-    int x, y, width, height;
-  };
   struct ShownGraphics {
     std::uint64_t revision;
     std::optional<Point> pointerAt;
     bool operator==(const ShownGraphics&) const = default;
+  };
+  struct WindowPlace {
+    int x, y, width, height;
   };
 
   WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window);
@@ -76,12 +76,12 @@ class WindowFrontEnd final : public FrontEnd {
   Clock& clock_;
   ToneDevice& tones_;
   SDL_Window* window_;
-  std::vector<std::uint8_t> rgba_;  // the rows being drawn, as SDL copies them into the window
+  std::vector<std::uint8_t> rgba_;  // the rows being drawn, in red, green, blue and alpha bytes
   IndexedImage textImage_;
   IndexedImage graphicsImage_;
   bool graphics_ = false;
   std::vector<std::uint8_t> drawn_;  // the current mode's picture as the window shows it
-  Viewport drawnViewport_{};
+  Viewport drawnViewport_{};         // and where it stands there
   std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;

@@ -165,7 +165,7 @@ Point WindowFrontEnd::DriverPointOfWindow(int windowX, int windowY) const {
 const IndexedImage& WindowFrontEnd::ModeImage() const { return graphics_ ? graphicsImage_ : textImage_; }
 
 // Only the rows that differ from those in the window are drawn again: a hover changes one or two of the
-// text screen's rows.
+// text screen's rows, a move of the graphics screen's arrow the rows it leaves and those it comes to.
 void WindowFrontEnd::Show(const IndexedImage& image) {
   if (drawn_.size() != image.colours.size() || drawnViewport_ != CurrentViewport()) return Redraw();
   const auto rowDiffers = [&](int row) {
@@ -173,15 +173,16 @@ void WindowFrontEnd::Show(const IndexedImage& image) {
     return !std::equal(image.colours.begin() + start, image.colours.begin() + start + image.width,
                        drawn_.begin() + start);
   };
-  int first = 0;
-  while (first < image.height && !rowDiffers(first)) ++first;
-  if (first == image.height) return;
-  int last = image.height - 1;
-  while (!rowDiffers(last)) --last;
   SDL_Surface* surface = sdl_->GetWindowSurface(window_);
   if (!surface) return;
-  const SDL_Rect drawn = DrawRows(image, first, last + 1, *surface);
-  sdl_->UpdateWindowSurfaceRects(window_, &drawn, 1);
+  std::vector<SDL_Rect> drawn;
+  for (int row = 0; row < image.height; ++row) {
+    if (!rowDiffers(row)) continue;
+    const int first = row;
+    while (row + 1 < image.height && rowDiffers(row + 1)) ++row;
+    drawn.push_back(DrawRows(image, first, row + 1, *surface));
+  }
+  if (!drawn.empty()) sdl_->UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
 }
 
 void WindowFrontEnd::Redraw() {

@@ -34,12 +34,12 @@ std::string FigureTable::Formatted(const Row& row, Subject subject) {
 }
 
 // Three significant digits, for ratios far from 1 as well.
-std::string FigureTable::Ratio(const Row& row) {
-  if (!row.values.contains(Subject::Ours) || !row.values.contains(Subject::Dialog)) return "—";
-  const double dialog = Median(row.values.at(Subject::Dialog));
-  if (dialog == 0) return "—";
+std::string FigureTable::Ratio(const Row& row, Subject peer) {
+  if (!row.values.contains(Subject::Ours) || !row.values.contains(peer)) return "—";
+  const double theirs = Median(row.values.at(peer));
+  if (theirs == 0) return "—";
   char text[32];
-  std::snprintf(text, sizeof text, "%.3g", Median(row.values.at(Subject::Ours)) / dialog);
+  std::snprintf(text, sizeof text, "%.3g", Median(row.values.at(Subject::Ours)) / theirs);
   return text;
 }
 
@@ -49,31 +49,32 @@ void FigureTable::Record(const std::string& figure, int decimals, Subject subjec
   row->values[subject].push_back(value);
 }
 
-// A subject's column is printed when it has a figure; the ratio when ours and dialog's both do.
+// A subject's column is printed when it has a figure; the ratio when ours and a peer's both do.
 void FigureTable::Print() const {
-  const Subject subjects[] = {Subject::Ours, Subject::Dialog, Subject::Whiptail};
-  const char* names[] = {"ours", "dialog", "whiptail"};
+  const Subject subjects[] = {Subject::Ours, Subject::Dialog, Subject::Whiptail, Subject::MinimalX,
+                              Subject::Terminal};
+  const char* names[] = {"ours", "dialog", "whiptail", "minimal X program", "ours in a terminal"};
   std::vector<Subject> shown;
   for (const Subject subject : subjects) {
     if (std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) { return row.values.contains(subject); })) {
       shown.push_back(subject);
     }
   }
-  const bool withRatio = shown.size() > 1 && shown[1] == Subject::Dialog;
+  const bool withRatio = shown.size() > 1 && shown[0] == Subject::Ours;
   std::string header = "| figure |", rule = "| --- |";
   for (const Subject subject : shown) {
     header += std::string(" ") + names[static_cast<int>(subject)] + " |";
     rule += " ---: |";
   }
   if (withRatio) {
-    header += " ours ÷ dialog |";
+    header += std::string(" ours ÷ ") + names[static_cast<int>(shown[1])] + " |";
     rule += " ---: |";
   }
   std::printf("%s\n%s\n", header.c_str(), rule.c_str());
   for (const Row& row : rows_) {
     std::string line = "| " + row.figure + " |";
     for (const Subject subject : shown) line += " " + Formatted(row, subject) + " |";
-    if (withRatio) line += " " + Ratio(row) + " |";
+    if (withRatio) line += " " + Ratio(row, shown[1]) + " |";
     std::printf("%s\n", line.c_str());
   }
 }

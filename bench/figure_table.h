@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// The programs measured side by side: ours first, the peers after it.
-enum class Subject { Ours, Dialog, Whiptail };
+// The programs measured side by side: ours first, the peers after it. The window's benchmark sets ours in
+// its window beside a minimal X program and beside ours in a terminal.
+enum class Subject { Ours, Dialog, Whiptail, MinimalX, Terminal };
 
 // The median of the values, 0 for none.
 double Median(std::vector<double> values);
@@ -13,7 +14,7 @@ double Median(std::vector<double> values);
 double Percentile(std::vector<double> values, double fraction);
 
 // Figures collected over several runs, printed as a Markdown table with each subject's median and
-// the ratio of ours to dialog's.
+// the ratio of ours to the first peer's.
 class FigureTable {
  public:
   // One run's value of a figure; the rows keep the order in which they were first recorded.
@@ -27,7 +28,7 @@ class FigureTable {
     std::map<Subject, std::vector<double>> values;
   };
   static std::string Formatted(const Row& row, Subject subject);
-  static std::string Ratio(const Row& row);
+  static std::string Ratio(const Row& row, Subject peer);
 
   std::vector<Row> rows_;
 };

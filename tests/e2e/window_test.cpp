@@ -2,8 +2,15 @@
 // and pixels after moving the pointer, clicking and typing, at several scales; and how the program ends.
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -77,8 +84,66 @@ testing::AssertionResult LineShows(const Screenshot& shot, const Layout& layout,
   return testing::AssertionSuccess();
 }
 
+// An environment variable unset while this lives.
+class UnsetVariable {
+ public:
+  explicit UnsetVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+    unsetenv(name);
+  }
+  ~UnsetVariable() {
+    if (saved_) setenv(name_, saved_->c_str(), 1);
+  }
+  UnsetVariable(const UnsetVariable&) = delete;
+  UnsetVariable& operator=(const UnsetVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// The processes running whose parent is this process, by their ids, with their names. Children that have
+// ended are reaped first.
+std::map<pid_t, std::string> ChildrenRunning() {
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  std::map<pid_t, std::string> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid ...
+    const std::size_t nameStart = line.find('('), nameEnd = line.rfind(')');
+    if (nameStart == std::string::npos || nameEnd == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &parent) != 2 || parent != getpid()) continue;
+    children[std::stoi(line)] = line.substr(nameStart + 1, nameEnd - nameStart - 1);
+  }
+  return children;
+}
+
+// Each test runs the program as on a plain X session, ssh -X or a kiosk, where no session bus runs, and
+// checks that nothing the program started outlives it: whatever its descendants leave behind becomes this
+// process's child.
 class WindowTest : public testing::Test {
  protected:
+  void SetUp() override {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    childrenBefore_ = ChildrenRunning();  // a window manager started beside the tests
+  }
+  void TearDown() override {
+    program_.reset();
+    std::vector<std::string> left;
+    for (const auto& [pid, name] : ChildrenRunning()) {
+      if (childrenBefore_.count(pid)) continue;
+      left.push_back(name);
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    EXPECT_EQ(left, std::vector<std::string>{}) << "left running after the program";
+  }
+
   // Starts a program and waits for its window.
   void Start(const std::string& path, const std::vector<std::string>& arguments) {
     x_.ParkPointer();  // off the window, which opens in the middle of the screen
@@ -102,6 +167,7 @@ class WindowTest : public testing::Test {
   }
 
   void PointAt(const WindowPixel& pixel) { x_.MovePointer(window_, pixel.x, pixel.y); }
+  void ExpectAltEnterTogglesFullScreen();
 
   bool TitleBarSays(const std::string& title) {
     const auto deadline = std::chrono::steady_clock::now() + e2e::kPatience;
@@ -120,6 +186,9 @@ class WindowTest : public testing::Test {
     }
   }
 
+  const UnsetVariable sessionBus_{"DBUS_SESSION_BUS_ADDRESS"};
+  const UnsetVariable runtimeDirectory_{"XDG_RUNTIME_DIR"};  // where libdbus looks for a bus next
+  std::map<pid_t, std::string> childrenBefore_;
   e2e::XSession x_;
   std::unique_ptr<e2e::Program> program_;
   Window window_ = 0;
@@ -230,6 +299,23 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnceWithCodeZero) {
   EXPECT_EQ(program_->ExitCode(std::chrono::seconds(2)), 0);
 }
 
+TEST_F(WindowTest, InterruptTerminateAndHangUpEndTheProgramWith128PlusTheSignalsNumber) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal);
+    StartProgram();
+    EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
+    kill(program_->Pid(), signal);
+    EXPECT_EQ(program_->ExitCode(std::chrono::seconds(2)), 128 + signal);
+  }
+}
+
+TEST_F(WindowTest, TheWindowIsCreatedOnce) {
+  x_.WatchTopLevelWindows();
+  StartProgram();
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
+  EXPECT_EQ(x_.TopLevelWindowsCreated(), 1);
+}
+
 // Keys alone, with the system's pointer off the window: arrows and Tab lead from line to line, Enter
 // clicks, Esc leaves the screen it is on.
 TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
@@ -336,22 +422,21 @@ TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow
   EXPECT_EQ(program_->Output(), "clicked at 321 457\n") << "the driver counts in the picture's pixels";
 }
 
-// Full screen is the window manager's to grant; this suite runs with one.
-class FullScreenTest : public WindowTest {};
-
-TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
-  ASSERT_TRUE(x_.WaitForWindowManager());
+// Alt+Enter on the title screen takes the window to full screen and back, with the picture and the pointer
+// at the scale of each.
+void WindowTest::ExpectAltEnterTogglesFullScreen() {
   StartProgram();
   EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan); }));
   PointAt({100, 100});
   x_.TapKey("Return", "Alt_L");
   // The 2048 × 1536 screen holds the text picture three times: 1920 × 1200 from (64, 168).
   const Layout fullScreen{3, 64, 168};
-  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 9, kTitle, kCyan); }));
-  int width, height;
-  x_.SizeOf(window_, width, height);
-  EXPECT_EQ(width, 2048);
-  EXPECT_EQ(height, 1536);
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {
+    if (shot.width != 2048 || shot.height != 1536) {
+      return testing::AssertionFailure() << "the window is " << shot.width << " x " << shot.height;
+    }
+    return LineShows(shot, fullScreen, 9, kTitle, kCyan);
+  }));
   PointAt(MiddleOfCell(fullScreen, 30, kItem2MouseRow));
   EXPECT_TRUE(
       Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
@@ -361,6 +446,20 @@ TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale
     if (shot.width != 1280 || shot.height != 960) return testing::AssertionFailure() << "still full screen";
     return LineShows(shot, {2, 0, 80}, 9, kTitle, kCyan);
   }));
+  const Layout windowed{2, 0, 80};
+  PointAt(MiddleOfCell(windowed, 30, kExitMouseRow));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, windowed, 18, kExitItem, kYellow); }));
+}
+
+// On a bare X server, as in some kiosks, no window manager grants full screen: the program takes it itself.
+TEST_F(WindowTest, AltEnterWithoutAWindowManagerTogglesFullScreen) { ExpectAltEnterTogglesFullScreen(); }
+
+// Full screen is the window manager's to grant; this suite runs with one.
+class FullScreenTest : public WindowTest {};
+
+TEST_F(FullScreenTest, AltEnterTogglesFullScreenAndThePictureTakesTheLargerScale) {
+  ASSERT_TRUE(x_.WaitForWindowManager());
+  ExpectAltEnterTogglesFullScreen();
 }
 
 }  // namespace

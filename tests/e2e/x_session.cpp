@@ -249,4 +249,20 @@ void XSession::AskToClose(Window window) {
   XSync(display_, False);
 }
 
+void XSession::WatchTopLevelWindows() {
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  XSync(display_, False);
+  topLevelWindowsCreated_ = 0;
+}
+
+int XSession::TopLevelWindowsCreated() {
+  XSync(display_, False);
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == CreateNotify) ++topLevelWindowsCreated_;
+  }
+  return topLevelWindowsCreated_;
+}
+
 }  // namespace e2e

@@ -73,10 +73,16 @@ class XSession {
   // What a window manager sends when the user closes the window.
   void AskToClose(Window window);
 
+  // Top-level windows created from now on, by any client: on a server without a window manager, where no
+  // one else creates any.
+  void WatchTopLevelWindows();
+  int TopLevelWindowsCreated();
+
  private:
   std::optional<Window> WindowAmong(Window parent, pid_t pid);
 
   Display* display_;
+  int topLevelWindowsCreated_ = 0;
 };
 
 }  // namespace e2e

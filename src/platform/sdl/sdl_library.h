@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_SysWMinfo;  // in SDL_syswm.h, which brings in the window systems' own headers
+
 namespace platform {
 
 // SDL 2's functions that the sound card and the window call, named as in SDL without its prefix. SDL
@@ -28,32 +30,37 @@ struct SdlLibrary {
   decltype(&SDL_GetDisplayUsableBounds) GetDisplayUsableBounds;
   decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
   decltype(&SDL_CreateWindow) CreateWindow;
-  decltype(&SDL_CreateRenderer) CreateRenderer;
-  decltype(&SDL_CreateTexture) CreateTexture;
-  decltype(&SDL_DestroyRenderer) DestroyRenderer;
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize;
-  decltype(&SDL_CreateRGBSurfaceWithFormatFrom) CreateRGBSurfaceWithFormatFrom;
   decltype(&SDL_SetWindowIcon) SetWindowIcon;
-  decltype(&SDL_FreeSurface) FreeSurface;
   decltype(&SDL_ShowWindow) ShowWindow;
   decltype(&SDL_SetWindowTitle) SetWindowTitle;
   decltype(&SDL_ShowCursor) ShowCursor;
   decltype(&SDL_StartTextInput) StartTextInput;
-  decltype(&SDL_DestroyTexture) DestroyTexture;
   decltype(&SDL_GetMouseState) GetMouseState;
   decltype(&SDL_GetMouseFocus) GetMouseFocus;
-  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize;
   decltype(&SDL_GetWindowSize) GetWindowSize;
-  decltype(&SDL_UpdateTexture) UpdateTexture;
-  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor;
-  decltype(&SDL_RenderClear) RenderClear;
-  decltype(&SDL_RenderCopy) RenderCopy;
-  decltype(&SDL_RenderPresent) RenderPresent;
+  decltype(&SDL_GetWindowSurface) GetWindowSurface;
+  decltype(&SDL_UpdateWindowSurface) UpdateWindowSurface;
+  decltype(&SDL_UpdateWindowSurfaceRects) UpdateWindowSurfaceRects;
+  decltype(&SDL_CreateRGBSurfaceWithFormatFrom) CreateRGBSurfaceWithFormatFrom;
+  decltype(&SDL_ConvertSurface) ConvertSurface;
+  decltype(&SDL_SetSurfaceBlendMode) SetSurfaceBlendMode;
+  decltype(&SDL_UpperBlitScaled) UpperBlitScaled;
+  decltype(&SDL_FreeSurface) FreeSurface;
+  decltype(&SDL_FillRect) FillRect;
+  decltype(&SDL_MapRGB) MapRGB;
   decltype(&SDL_WaitEvent) WaitEvent;
   decltype(&SDL_PollEvent) PollEvent;
   decltype(&SDL_GetWindowFlags) GetWindowFlags;
   decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;
+  SDL_bool(SDLCALL* GetWindowWMInfo)(SDL_Window* window, SDL_SysWMinfo* info);
+  decltype(&SDL_GetWindowDisplayIndex) GetWindowDisplayIndex;
+  decltype(&SDL_GetDisplayBounds) GetDisplayBounds;
+  decltype(&SDL_GetWindowPosition) GetWindowPosition;
+  decltype(&SDL_SetWindowPosition) SetWindowPosition;
+  decltype(&SDL_SetWindowSize) SetWindowSize;
+  decltype(&SDL_RaiseWindow) RaiseWindow;
 };
 
 // SDL's functions; nothing where SDL 2 is not installed, with why in `missing`.

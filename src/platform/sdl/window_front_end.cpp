@@ -1,8 +1,10 @@
 #include "platform/sdl/window_front_end.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "platform/cp866.h"
 #include "platform/pixels/mouse_pointer.h"
 #include "platform/pixels/program_icon.h"
+#include "platform/sdl/window_manager.h"
 #include "platform/pixels/text_renderer.h"
 #include "platform/sdl/sdl_library.h"
 #include "platform/vga_palette.h"
@@ -37,6 +40,17 @@ void SetIcon(const SdlLibrary& sdl, SDL_Window* window) {
   sdl.FreeSurface(icon);
 }
 
+// SIGINT, SIGTERM and SIGHUP end the program at once with 128 + the signal's number, as in a terminal.
+// Nothing is left to put back: the X server closes the window when the connection goes, and the shared
+// memory of the window's pixels is already marked for removal once both sides let go of it.
+void EndAtOnce(int signal) { _exit(128 + signal); }
+
+void EndOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = EndAtOnce;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 // Without a display SDL falls back to drivers that draw into memory, where no one would see the window.
 bool ShowsWindows(std::string_view videoDriver) { return videoDriver != "offscreen" && videoDriver != "dummy"; }
 
@@ -47,7 +61,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   if (!sdl) return nullptr;
   // A teaching program left open must not keep the screen saver away.
   sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's own pixels in shared memory, drawn by the program: SDL would otherwise draw them through
+  // a GL renderer, which brings in a software GL driver, its threads and a hundred megabytes for a picture
+  // of 640 × 480 pixels, and creates the window twice to give it a GL visual.
+  sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGINT, SIGTERM and SIGHUP end the program as they end it in a terminal, not as a request to close the
+  // window: see EndOnSignals.
+  sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdl->GetError();
@@ -62,13 +82,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   SDL_Window* window = sdl->CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         scale * kGraphicsMode.pictureWidth, scale * kGraphicsMode.pictureHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = window ? sdl->CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture = renderer ? sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                                      kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight)
-                                  : nullptr;
-  if (!texture) {
+  if (!window || !sdl->GetWindowSurface(window)) {
     error = sdl->GetError();
-    if (renderer) sdl->DestroyRenderer(renderer);
     if (window) sdl->DestroyWindow(window);
     sdl->QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
@@ -80,17 +95,16 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   sdl->ShowWindow(window);
   sdl->ShowCursor(SDL_DISABLE);  // the driver's pointer stands in for it over the window
   sdl->StartTextInput();
-  return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(sdl), clock, tones, window, renderer, texture));
+  EndOnSignals();
+  return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(sdl), clock, tones, window));
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones,
-                               SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+                               SDL_Window* window)
     : sdl_(std::move(sdl)),
       clock_(clock),
       tones_(tones),
       window_(window),
-      renderer_(renderer),
-      texture_(texture),
       textImage_(kTextMode.pictureWidth, kTextMode.pictureHeight),
       graphicsImage_(kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight) {
   EnterMode(false);
@@ -100,8 +114,6 @@ WindowFrontEnd::~WindowFrontEnd() { Close(); }
 
 void WindowFrontEnd::Close() {
   if (!window_) return;
-  sdl_->DestroyTexture(texture_);
-  sdl_->DestroyRenderer(renderer_);
   sdl_->DestroyWindow(window_);
   sdl_->QuitSubSystem(SDL_INIT_VIDEO);
   window_ = nullptr;
@@ -148,7 +160,7 @@ void WindowFrontEnd::EnterMode(bool graphics) {
   shownGraphics_.reset();
   IndexedImage& image = graphics ? graphicsImage_ : textImage_;
   std::fill(image.colours.begin(), image.colours.end(), 0);
-  Show(image);
+  Redraw();
   reportedPointer_.reset();
   int x, y;
   sdl_->GetMouseState(&x, &y);
@@ -158,36 +170,73 @@ void WindowFrontEnd::EnterMode(bool graphics) {
   }
 }
 
+// The window's surface has a pixel for each of the window's units, in which SDL reports the pointer.
 Viewport WindowFrontEnd::CurrentViewport() const {
   int width, height;
-  sdl_->GetRendererOutputSize(renderer_, &width, &height);
+  sdl_->GetWindowSize(window_, &width, &height);
   return FitToWindow(Mode(), width, height);
 }
 
-// SDL reports the pointer in the window's units, which on a scaled desktop differ from its pixels.
 Point WindowFrontEnd::DriverPointOfWindow(int windowX, int windowY) const {
-  int windowWidth, windowHeight, pixelWidth, pixelHeight;
-  sdl_->GetWindowSize(window_, &windowWidth, &windowHeight);
-  sdl_->GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-  return DriverPointAt(CurrentViewport(), Mode(), windowX * pixelWidth / windowWidth,
-                       windowY * pixelHeight / windowHeight);
+  return DriverPointAt(CurrentViewport(), Mode(), windowX, windowY);
 }
 
+const IndexedImage& WindowFrontEnd::ModeImage() const { return graphics_ ? graphicsImage_ : textImage_; }
+
+// Only the rows that differ from those in the window are drawn again: a hover changes one or two of the
+// text screen's rows, a move of the graphics screen's arrow the rows it leaves and those it comes to.
 void WindowFrontEnd::Show(const IndexedImage& image) {
-  ToRgba(image.colours.data(), image.colours.size(), rgba_);
-  const SDL_Rect picture{0, 0, image.width, image.height};
-  sdl_->UpdateTexture(texture_, &picture, rgba_.data(), 4 * image.width);
-  Redraw();
+  if (drawn_.size() != image.colours.size() || drawnViewport_ != CurrentViewport()) return Redraw();
+  const auto rowDiffers = [&](int row) {
+    const auto start = static_cast<std::ptrdiff_t>(row) * image.width;
+    return !std::equal(image.colours.begin() + start, image.colours.begin() + start + image.width,
+                       drawn_.begin() + start);
+  };
+  SDL_Surface* surface = sdl_->GetWindowSurface(window_);
+  if (!surface) return;
+  std::vector<SDL_Rect> drawn;
+  for (int row = 0; row < image.height; ++row) {
+    if (!rowDiffers(row)) continue;
+    const int first = row;
+    while (row + 1 < image.height && rowDiffers(row + 1)) ++row;
+    drawn.push_back(DrawRows(image, first, row + 1, *surface));
+  }
+  if (!drawn.empty()) sdl_->UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
 }
 
 void WindowFrontEnd::Redraw() {
+  SDL_Surface* surface = sdl_->GetWindowSurface(window_);
+  if (!surface) return;
+  sdl_->FillRect(surface, nullptr, sdl_->MapRGB(surface->format, 0, 0, 0));  // the bars
+  const IndexedImage& image = ModeImage();
+  DrawRows(image, 0, image.height, *surface);
+  sdl_->UpdateWindowSurface(window_);
+}
+
+// Draws the picture's rows from `first` up to `end` at the viewport's scale; returns where they went in the
+// window. The rows are put in the window's pixel format first: SDL stretches between surfaces of one
+// format a row at a time, and pixel by pixel otherwise, several times slower.
+SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target) {
   const Viewport viewport = CurrentViewport();
-  const SDL_Rect picture{0, 0, Mode().pictureWidth, Mode().pictureHeight};
-  const SDL_Rect placed{viewport.left, viewport.top, viewport.width, viewport.height};
-  sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  sdl_->RenderClear(renderer_);
-  sdl_->RenderCopy(renderer_, texture_, &picture, &placed);
-  sdl_->RenderPresent(renderer_);
+  drawnViewport_ = viewport;
+  const std::size_t start = static_cast<std::size_t>(first) * image.width;
+  const std::size_t count = static_cast<std::size_t>(end - first) * image.width;
+  ToRgba(image.colours.data() + start, count, rgba_);
+  SDL_Surface* rows = sdl_->CreateRGBSurfaceWithFormatFrom(rgba_.data(), image.width, end - first, 32,
+                                                           4 * image.width, SDL_PIXELFORMAT_RGBA32);
+  // The window's scales are whole numbers, so every picture row takes the same number of window rows.
+  const int scale = viewport.height / image.height;
+  SDL_Rect placed{viewport.left, viewport.top + first * scale, viewport.width, (end - first) * scale};
+  SDL_Surface* converted = rows ? sdl_->ConvertSurface(rows, target.format, 0) : nullptr;
+  if (converted) {
+    sdl_->SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    sdl_->UpperBlitScaled(converted, nullptr, &target, &placed);
+    sdl_->FreeSurface(converted);
+  }
+  if (rows) sdl_->FreeSurface(rows);
+  drawn_.resize(image.colours.size());
+  std::copy(image.colours.begin() + start, image.colours.begin() + start + count, drawn_.begin() + start);
+  return placed;
 }
 
 std::optional<InputEvent> WindowFrontEnd::NextEvent(bool wait) {
@@ -269,8 +318,28 @@ void WindowFrontEnd::TakeKey(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::ToggleFullScreen() {
+  if (windowedPlace_) {
+    sdl_->SetWindowSize(window_, windowedPlace_->width, windowedPlace_->height);
+    sdl_->SetWindowPosition(window_, windowedPlace_->x, windowedPlace_->y);
+    windowedPlace_.reset();
+    return;
+  }
   const bool fullScreen = sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  sdl_->SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullScreen || WindowManagerRuns(*sdl_, window_)) {
+    sdl_->SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Without a window manager SDL's full screen would only be SDL's idea, the window staying as it is; the
+  // window is made to cover its display instead, which needs no one's consent there.
+  SDL_Rect display;
+  if (sdl_->GetDisplayBounds(sdl_->GetWindowDisplayIndex(window_), &display) != 0) return;
+  WindowPlace windowed;
+  sdl_->GetWindowPosition(window_, &windowed.x, &windowed.y);
+  sdl_->GetWindowSize(window_, &windowed.width, &windowed.height);
+  windowedPlace_ = windowed;
+  sdl_->SetWindowPosition(window_, display.x, display.y);
+  sdl_->SetWindowSize(window_, display.w, display.h);
+  sdl_->RaiseWindow(window_);
 }
 
 // The window goes and the desktop is left as it was; unlike a terminal, nowhere keeps the last screen.

@@ -11,8 +11,8 @@
 #include "platform/pixels/indexed_image.h"
 #include "platform/pixels/window_scaling.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -55,16 +55,20 @@ class WindowFrontEnd final : public FrontEnd {
     std::optional<Point> pointerAt;
     bool operator==(const ShownGraphics&) const = default;
   };
+  struct WindowPlace {
+    int x, y, width, height;
+  };
 
-  WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window,
-                 SDL_Renderer* renderer, SDL_Texture* texture);
+  WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window);
   void Close();
 
   const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
   Viewport CurrentViewport() const;
   Point DriverPointOfWindow(int windowX, int windowY) const;
+  const IndexedImage& ModeImage() const;
   void Show(const IndexedImage& image);
   void Redraw();
+  SDL_Rect DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target);
   void Take(const SDL_Event& event);
   void TakeKey(const SDL_Event& event);
   void ToggleFullScreen();
@@ -74,12 +78,13 @@ class WindowFrontEnd final : public FrontEnd {
   Clock& clock_;
   ToneDevice& tones_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;  // the picture of the current mode, at its top left
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint8_t> rgba_;  // the rows being drawn, in red, green, blue and alpha bytes
   IndexedImage textImage_;
   IndexedImage graphicsImage_;
   bool graphics_ = false;
+  std::vector<std::uint8_t> drawn_;  // the current mode's picture as the window shows it
+  Viewport drawnViewport_{};         // and where it stands there
+  std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;
   std::optional<Point> reportedPointer_;  // in the current mode's driver coordinates

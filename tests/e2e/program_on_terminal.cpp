@@ -259,9 +259,7 @@ std::string ProgramOnTerminal::RowText(int row) const {
 }
 
 int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
-  const auto thinBlock = [](std::uint32_t c) {
-    return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C;
-  };
+  const auto block = [](std::uint32_t c) { return c >= 0x2580 && c <= 0x259F && (c < 0x2591 || c > 0x2593); };
   const auto coloured = [](const VTermColor& colour) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
     if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;
@@ -271,7 +269,7 @@ int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = 1; column <= columns_; ++column) {
       const VTermScreenCell cell = CellAt(column, row);
-      cells += thinBlock(cell.chars[0]) && coloured(cell.fg);
+      cells += block(cell.chars[0]) && (coloured(cell.fg) || coloured(cell.bg));
     }
   }
   return cells;

@@ -117,8 +117,8 @@ class ProgramOnTerminal {
   std::string RowText(int row) const;  // without the blanks at its end
   bool RowShows(int row, const std::string& text) const { return RowText(row).find(text) != std::string::npos; }
 
-  // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
-  // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
+  // The cells of these rows that show a picture's symbol in a colour: the block elements but the
+  // shades, with which the picture draws its lines, and which no text screen of the program has.
   int PictureCells(int firstRow, int lastRow) const;
 
   // Every row's text and the cursor, for a failure's message.

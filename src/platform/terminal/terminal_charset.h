@@ -28,6 +28,7 @@ class TerminalCharset {
   // What the terminal shows for a code page 866 character: itself or its stand-in; a blank for the
   // control characters, which would move the terminal's cursor.
   wchar_t GlyphOf(std::uint8_t character) const { return glyphs_[character]; }
+  const std::array<wchar_t, 256>& Glyphs() const { return glyphs_; }
 
   // Code page 866 text as the terminal's bytes, each character as GlyphOf shows it.
   std::string EncodeCp866(std::string_view cp866) const;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/text_pointer.h"
@@ -252,12 +253,13 @@ bool TerminalFrontEnd::StartGraphics() {
   const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
                              : COLORS >= 256                ? ColourMode::Colours256
                                                             : ColourMode::Colours16;
-  try {
-    pixelMode_ = DetectPixelMode();
-    picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours, &TerminalCharset::Shows);
-  } catch (const std::runtime_error&) {
-    return false;  // libchafa is not installed
+  std::string missing;
+  picture_ = ChafaPicture::Load(colours, &TerminalCharset::Shows, charset_.Glyphs(), missing);
+  if (!picture_) {
+    WriteDebugLog("libchafa cannot be used: " + missing);
+    return false;
   }
+  pixelMode_ = picture_->ModeFor(answeredPixelMode_);
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
@@ -272,19 +274,23 @@ void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerStat
   Show();
 }
 
-// The picture in the largest area of the 80 × 25 screen's shape that the terminal holds, centred.
-void TerminalFrontEnd::DrawPicture() {
+// The largest area of the 80 × 25 screen's shape that the terminal holds, centred.
+TerminalFrontEnd::PictureArea TerminalFrontEnd::PictureAreaNow() {
   const int rows = std::min(LINES, COLS * kRows / kColumns);
   const int columns = rows * kColumns / kRows;
   winsize size{};
   ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
   const int cellWidth = size.ws_xpixel > 0 ? size.ws_xpixel / COLS : 8;
   const int cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / LINES : 16;
-  const std::string at = "\033[" + std::to_string((LINES - rows) / 2 + 1) + ";" +
-                         std::to_string((COLS - columns) / 2 + 1) + "H";
+  return {{columns, rows, cellWidth, cellHeight}, (COLS - columns) / 2, (LINES - rows) / 2};
+}
+
+void TerminalFrontEnd::DrawPicture() {
+  const PictureArea area = PictureAreaNow();
+  const std::string at = "\033[" + std::to_string(area.top + 1) + ";" + std::to_string(area.left + 1) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, {columns, rows, cellWidth, cellHeight})));
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, area.cells, pixelMode_)));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 

@@ -59,6 +59,13 @@ class TerminalFrontEnd final : public FrontEnd {
   void Show();
   void DrawText();
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
+  // Where the picture stands: its cells, and its top left cell (0-based).
+  struct PictureArea {
+    CellArea cells;
+    int left;
+    int top;
+  };
+  static PictureArea PictureAreaNow();
   void DrawPicture();
   void DrawTooSmallNotice();
   void Redraw();
@@ -84,6 +91,7 @@ class TerminalFrontEnd final : public FrontEnd {
   std::bitset<kRows> staleRows_ = std::bitset<kRows>().set();
   std::unique_ptr<ChafaPicture> picture_;  // while the graphics screen is on
   PixelMode pixelMode_ = PixelMode::Symbols;
+  PixelMode answeredPixelMode_ = PixelMode::Symbols;  // what the terminal said of itself at start-up
   Surface shownSurface_;
   std::uint64_t drawnSurfaceRevision_ = 0;
   TerminalInputDecoder decoder_;

@@ -323,7 +323,14 @@ int ProgramOnTerminal::OnDamage(VTermRect rectangle, void* user) {
   return 1;
 }
 
-void ProgramOnTerminal::Show(const std::string& bytes) { vterm_input_write(terminal_, bytes.data(), bytes.size()); }
+// The terminal answers the program's queries at once, as a real one does.
+void ProgramOnTerminal::Show(const std::string& bytes) {
+  vterm_input_write(terminal_, bytes.data(), bytes.size());
+  char answer[256];
+  while (const std::size_t count = vterm_output_read(terminal_, answer, sizeof answer)) {
+    if (master_ >= 0 && write(master_, answer, count) != static_cast<ssize_t>(count)) ADD_FAILURE() << "answer lost";
+  }
+}
 
 bool ProgramOnTerminal::ReadSome(int timeoutMilliseconds) {
   pollfd source{master_, POLLIN, 0};

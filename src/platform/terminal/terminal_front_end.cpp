@@ -37,6 +37,12 @@ constexpr char kCancelSequence[] = "\030";
 // A lone ESC is the Escape key when nothing follows it within this time.
 constexpr int kEscapeTimeoutMilliseconds = 100;
 
+// Primary Device Attributes: the terminal answers with what it can do, sixels among them.
+constexpr char kAskDeviceAttributes[] = "\033[c";
+// A terminal answers at once; a slow line may take a moment more, a terminal that does not answer
+// costs the graphics screen's start no more than this.
+constexpr int kAnswerTimeoutMilliseconds = 100;
+
 // The ANSI colour number of each PC colour: the two orders differ (PC 1 blue is ANSI 4, PC 4 red ANSI 1 ...).
 constexpr std::array<int, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
@@ -128,6 +134,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
+  terminal_guard::Write(kAskDeviceAttributes);  // the answer is read with the input, whenever it comes
   terminal_guard::Engage(
       kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup"),
       Capability("smcup") + kMouseOn);
@@ -259,7 +266,8 @@ bool TerminalFrontEnd::StartGraphics() {
     WriteDebugLog("libchafa cannot be used: " + missing);
     return false;
   }
-  pixelMode_ = picture_->ModeFor(answeredPixelMode_);
+  AwaitDeviceAttributes();
+  pixelMode_ = picture_->ModeFor(decoder_.Attributes().sixels ? PixelMode::Sixels : PixelMode::Symbols);
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
@@ -301,6 +309,18 @@ void TerminalFrontEnd::CloseGraphics() {
   // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
   EraseScreen();
   clearok(curscr, TRUE);
+}
+
+// Reads input until the terminal's device attributes have come, for a short time at most, and only
+// while nothing else comes: input first means that the terminal has not answered.
+void TerminalFrontEnd::AwaitDeviceAttributes() {
+  const std::int64_t deadline = clock_.NowMilliseconds() + kAnswerTimeoutMilliseconds;
+  const std::size_t eventsBefore = events_.size();
+  while (!decoder_.Attributes().answered && events_.size() == eventsBefore) {
+    const std::int64_t left = deadline - clock_.NowMilliseconds();
+    pollfd source{STDIN_FILENO, POLLIN, 0};
+    if (left <= 0 || poll(&source, 1, static_cast<int>(left)) <= 0 || !ReadInput()) return;
+  }
 }
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {

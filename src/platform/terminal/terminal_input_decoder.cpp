@@ -11,8 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kEscape = 0x1B;
-// Longer than any report or key a terminal sends us; a longer sequence is read to its end and dropped.
-constexpr std::size_t kLongestParameters = 32;
+// Longer than any report, key or device attributes a terminal sends us; a longer sequence is read to
+// its end and dropped.
+constexpr std::size_t kLongestParameters = 64;
 // Numbers in a sequence stop growing here, far beyond any terminal's size.
 constexpr int kLargestNumber = 100000;
 
@@ -182,6 +183,8 @@ void TerminalInputDecoder::DispatchControlSequence(char final) {
     x10Count_ = 0;
   } else if ((final == 'M' || final == 'm') && parameters_.starts_with('<')) {
     DispatchSgrMouse(final);
+  } else if (final == 'c' && parameters_.starts_with('?')) {
+    TakeDeviceAttributes();
   } else if (const auto arrow = ArrowOf(final); arrow && OnlyNumbers(parameters_)) {
     Emit(InputEvent::Pressed(*arrow));  // with or without modifiers
   }
@@ -191,6 +194,18 @@ void TerminalInputDecoder::DispatchSgrMouse(char final) {
   int numbers[3];
   if (!ParseNumbers(std::string_view(parameters_).substr(1), numbers, 3)) return;
   DispatchMouse(numbers[0], numbers[1], numbers[2], final == 'm');
+}
+
+// The attributes are numbers after the '?', the first the terminal's class: "?62;4;22" is a VT220
+// with sixels (4) and colour (22).
+void TerminalInputDecoder::TakeDeviceAttributes() {
+  attributes_.answered = true;
+  std::string_view rest = std::string_view(parameters_).substr(1);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    if (rest.substr(0, end) == "4") attributes_.sixels = true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
 }
 
 void TerminalInputDecoder::DispatchMouse(int buttonCode, int column, int row, bool released) {

@@ -17,9 +17,17 @@ namespace platform {
 // text in UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that
 // code page lacks are dropped). Anything else, broken or overlong sequences included, is dropped
 // without losing what follows.
-// Bytes may come in any pieces: a sequence split across reads is put together again.
+// Bytes may come in any pieces: a sequence split across reads is put together again. The terminal's
+// answer to the Primary Device Attributes query (ESC [ ? … c) is never input: it is taken whenever it
+// comes, and kept.
 class TerminalInputDecoder {
  public:
+  // What the terminal said of itself in its device attributes.
+  struct DeviceAttributes {
+    bool answered = false;
+    bool sixels = false;  // attribute 4
+  };
+
   // The terminal cell (0-based) where the PC screen's top-left cell is shown. Mouse reports are
   // made relative to it and clamped to the 80 × 25 screen.
   void SetScreenOrigin(int column, int row);
@@ -41,6 +49,8 @@ class TerminalInputDecoder {
   // Ctrl+L asks for the whole screen to be sent again; true once for each request.
   bool TakeRedrawRequest();
 
+  const DeviceAttributes& Attributes() const { return attributes_; }
+
  private:
   enum class State { Ground, Escape, ControlSequence, SingleShift, X10Mouse, Utf8 };
 
@@ -50,6 +60,7 @@ class TerminalInputDecoder {
   void StepControlSequence(std::uint8_t byte);
   void DispatchControlSequence(char final);
   void DispatchSgrMouse(char final);
+  void TakeDeviceAttributes();
   void DispatchMouse(int buttonCode, int column, int row, bool released);
   void Restart(std::uint8_t byte);  // the byte ends a broken sequence and is decoded afresh
   void Emit(const InputEvent& event) { events_.push_back(event); }
@@ -69,6 +80,7 @@ class TerminalInputDecoder {
   int originColumn_ = 0;
   int originRow_ = 0;
   bool redrawRequested_ = false;
+  DeviceAttributes attributes_;
   std::vector<InputEvent> events_;
 };
 

@@ -82,7 +82,7 @@ std::string LeftClickAt(int column, int row) {
   return "\033[<0;" + at + "M\033[<0;" + at + "m";
 }
 
-ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) {
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : deviceAttributes_(launch.deviceAttributes) {
   terminal_ = vterm_new(kRows, kColumns);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
@@ -326,9 +326,12 @@ int ProgramOnTerminal::OnDamage(VTermRect rectangle, void* user) {
 // The terminal answers the program's queries at once, as a real one does.
 void ProgramOnTerminal::Show(const std::string& bytes) {
   vterm_input_write(terminal_, bytes.data(), bytes.size());
-  char answer[256];
-  while (const std::size_t count = vterm_output_read(terminal_, answer, sizeof answer)) {
-    if (master_ >= 0 && write(master_, answer, count) != static_cast<ssize_t>(count)) ADD_FAILURE() << "answer lost";
+  std::string answer;
+  char bytesOut[256];
+  while (const std::size_t count = vterm_output_read(terminal_, bytesOut, sizeof bytesOut)) answer.append(bytesOut, count);
+  if (deviceAttributes_ && answer.starts_with("\033[?")) answer = *deviceAttributes_;
+  if (master_ >= 0 && !answer.empty() && write(master_, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
+    ADD_FAILURE() << "the terminal's answer is lost";
   }
 }
 

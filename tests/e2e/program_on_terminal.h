@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -56,6 +57,9 @@ struct Launch {
   bool asJob = false;                    // under a job-control shell
   std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
   std::vector<std::string> command = {};   // another program's command line, run in place of ours
+  // The terminal's answer to the Primary Device Attributes query: libvterm's own (a VT100's) unless
+  // given here, such as a VT340's with sixels; none at all where it is empty.
+  std::optional<std::string> deviceAttributes = std::nullopt;
 };
 
 // The program on a pseudo-terminal whose other end is a libvterm screen.
@@ -157,6 +161,7 @@ class ProgramOnTerminal {
   bool alternateScreen_ = false;
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
   bool cursorVisible_ = true;
+  std::optional<std::string> deviceAttributes_;
 };
 
 // The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.

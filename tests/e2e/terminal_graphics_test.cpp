@@ -105,3 +105,42 @@ TEST(TerminalGraphics, InSymbolsTheLinesKeepTheirColoursAndTheCaptionsAreText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The graphics screen once it has been drawn: its first output after the Newton screen's button.
+std::string GraphicsOutput(ProgramOnTerminal& program) {
+  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+  program.Send(LeftClickAt(41, 13));
+  EXPECT_TRUE(program.WaitFor([&] { return program.RowShows(21, "НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ"); }));
+  const std::size_t before = program.Output().size();
+  program.Send(LeftClickAt(41, 21));
+  program.WaitFor([&] { return !program.RowShows(21, "НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ"); });
+  program.ReadUntilQuiet(300ms);
+  return program.Output().substr(before);
+}
+
+// The terminal says in its device attributes whether it draws sixels (xterm started as a VT340 does,
+// under a TERM that libchafa knows nothing of); one that does not answer gets symbols all the same.
+TEST(TerminalGraphics, SixelsWhereTheTerminalSaysItHasThem) {
+  struct Case {
+    const char* terminal;
+    std::optional<std::string> answer;
+    bool sixels;
+  };
+  const Case cases[] = {
+      {"a VT340", "\033[?63;1;2;4;6;9;15;22c", true},
+      {"a VT220 with colour", "\033[?62;22c", false},
+      {"no answer", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    ProgramOnTerminal program({.deviceAttributes = c.answer});
+    const std::string output = GraphicsOutput(program);
+    EXPECT_EQ(output.find("\033P") != std::string::npos, c.sixels);
+    EXPECT_EQ(output.find("\u2580") != std::string::npos, !c.sixels);  // the upper half block of the axis
+    EXPECT_EQ(program.RowShows(22, "Из графического решения видно, что"), !c.sixels) << program.Dump();
+  }
+}
+
+}  // namespace

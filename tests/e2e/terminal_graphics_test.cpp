@@ -144,3 +144,35 @@ TEST(TerminalGraphics, SixelsWhereTheTerminalSaysItHasThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside UTF-8 the captions are written in the locale's charset, with the text screen's ASCII
+// stand-ins for the characters it lacks.
+TEST(TerminalGraphics, CaptionsInOtherCharsets) {
+  struct Case {
+    const char* locale;
+    const char* charset;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"ru_RU.KOI8-R", "KOI8-R", "Из графического решения видно, что",
+       "точка начального приближения X приблизительно равна 0.2"},
+      {"C", "ASCII", "Iz graficeskogo resenia vidno, cto", "tocka nacal'nogo priblizenia X priblizitel'no ravna 0.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ProgramOnTerminal program({.environment = {{"LC_ALL", c.locale}, {"LOCPATH", TEST_LOCALES}}, .charset = c.charset});
+    ASSERT_TRUE(program.WaitFor([&] { return program.RowText(24) != ""; }));
+    program.Send(LeftClickAt(41, 13));
+    ASSERT_TRUE(program.WaitFor([&] { return program.RowText(21) != "" && program.RowText(23) != ""; }));
+    program.ReadUntilQuiet(200ms);
+    program.Send(LeftClickAt(41, 21));
+    EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(ColumnOf(80), RowOf(404), c.first, kAnsiGreen); }))
+        << program.Dump();
+    EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(424), c.second, kAnsiGreen)) << program.Dump();
+  }
+}
+
+}  // namespace

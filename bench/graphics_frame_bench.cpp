@@ -1,12 +1,14 @@
 // What one frame of the graphics screen costs in a terminal: CPU of all threads, wall time and bytes,
 // in 16, 256 and 24-bit colour and in sixels. A frame is the whole picture drawn again, as Ctrl+L asks.
 // The program is the one built here, or the one given on the command line (an older build, to compare).
-// Prints a Markdown table of medians over the frames.
+// Prints a Markdown table: CPU as the median over the runs, wall time and bytes over all frames.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ using e2e::ProgramOnTerminal;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFrames = 50;
+constexpr int kRuns = 3;
 // A frame is complete when the program has written nothing for this long.
 constexpr auto kFrameGap = 50ms;
 
@@ -37,19 +40,21 @@ const Terminal kTerminals[] = {
     {"sixels", {{"TERM", "mlterm"}}},
 };
 
-// The CPU time of the process's living threads, from the scheduler's own count in nanoseconds
-// (/proc/PID/task/*/schedstat): the kernel's ticks are too coarse for a frame of a few milliseconds.
-double CpuMilliseconds(pid_t pid) {
-  double nanoseconds = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double runtime = 0;
-    if (schedstat >> runtime) nanoseconds += runtime;
-  }
-  return nanoseconds / 1e6;
+// The CPU time of every thread the process ever had, as the kernel counts it for a child that has
+// gone: the threads that libchafa starts and ends count too.
+double CpuMillisecondsAtEnd(ProgramOnTerminal& run) {
+  kill(run.Pid(), SIGKILL);
+  int status = 0;
+  rusage usage{};
+  if (wait4(run.Pid(), &status, 0, &usage) != run.Pid()) throw std::runtime_error("the program cannot be waited for");
+  const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
-void Measure(FigureTable& table, const Terminal& terminal, const std::string& program) {
+// Opens the graphics screen, has it drawn again `frames` times, and gives the CPU time of the whole
+// run; the wall time and bytes of each frame go into the lists.
+double Run(const Terminal& terminal, const std::string& program, int frames, std::vector<double>& wall,
+           std::vector<double>& bytes) {
   e2e::Launch launch{.environment = terminal.environment};
   if (!program.empty()) launch.command = {program};
   ProgramOnTerminal run(launch);
@@ -60,18 +65,24 @@ void Measure(FigureTable& table, const Terminal& terminal, const std::string& pr
   }
   run.Send(e2e::LeftClickAt(41, 21));
   run.ReadUntilQuiet(500ms);
-  std::vector<double> cpu, wall, bytes;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    const double before = CpuMilliseconds(run.Pid());
+  for (int frame = 0; frame < frames; ++frame) {
     const std::size_t bytesBefore = run.Output().size();
     const auto sent = SteadyClock::now();
     run.Send("\x0c");
     run.ReadUntilQuiet(kFrameGap);
-    cpu.push_back(CpuMilliseconds(run.Pid()) - before);
     wall.push_back(std::chrono::duration<double, std::milli>(run.LastOutputAt() - sent).count());
     bytes.push_back(static_cast<double>(run.Output().size() - bytesBefore));
   }
-  table.Record(std::string(terminal.name) + ": CPU of all threads per frame, ms", 2, Subject::Ours, Median(cpu));
+  return CpuMillisecondsAtEnd(run);
+}
+
+// A frame's CPU is the difference between a run with the frames and one without, divided by the frames.
+void Measure(FigureTable& table, const Terminal& terminal, const std::string& program) {
+  std::vector<double> wall, bytes;
+  const double without = Run(terminal, program, 0, wall, bytes);
+  const double with = Run(terminal, program, kFrames, wall, bytes);
+  table.Record(std::string(terminal.name) + ": CPU of all threads per frame, ms", 2, Subject::Ours,
+               (with - without) / kFrames);
   table.Record(std::string(terminal.name) + ": wall time per frame, ms", 1, Subject::Ours, Median(wall));
   table.Record(std::string(terminal.name) + ": bytes per frame", 0, Subject::Ours, Median(bytes));
 }
@@ -82,7 +93,9 @@ int main(int argc, char** argv) {
   try {
     const std::string program = argc > 1 ? argv[1] : "";
     FigureTable table;
-    for (const Terminal& terminal : kTerminals) Measure(table, terminal, program);
+    for (int run = 0; run < kRuns; ++run) {
+      for (const Terminal& terminal : kTerminals) Measure(table, terminal, program);
+    }
     table.Print();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "graphics_frame_bench: %s\n", error.what());

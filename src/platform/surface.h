@@ -21,8 +21,9 @@ struct Caption {
 };
 
 // The graphics screen: 640 × 480 pixels, each one of the 16 PC colours, and the captions drawn on it.
-// Pixels off the surface are clipped. Revision() grows whenever a pixel changes. A surface keeps no pixels until it is first
-// cleared or drawn on: the PC and every front end hold one, and most runs never show graphics.
+// Pixels off the surface are clipped. Revision() grows whenever a pixel changes or a caption comes. A
+// surface keeps no pixels until it is first cleared or drawn on: the PC and every front end hold one,
+// and most runs never show graphics.
 class Surface {
  public:
   void Clear() {

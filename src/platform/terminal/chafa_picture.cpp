@@ -37,7 +37,6 @@ struct ChafaFunctions {
   decltype(&::chafa_symbol_map_add_by_tags) symbol_map_add_by_tags;
   decltype(&::chafa_symbol_map_new) symbol_map_new;
   decltype(&::chafa_symbol_map_remove_by_range) symbol_map_remove_by_range;
-  decltype(&::chafa_symbol_map_remove_by_tags) symbol_map_remove_by_tags;
   decltype(&::chafa_symbol_map_unref) symbol_map_unref;
   decltype(&::chafa_term_db_detect) term_db_detect;
   decltype(&::chafa_term_db_get_default) term_db_get_default;
@@ -76,7 +75,6 @@ std::unique_ptr<const ChafaFunctions> LoadChafa(std::string& missing) {
   library.Find(chafa->symbol_map_add_by_tags, "chafa_symbol_map_add_by_tags");
   library.Find(chafa->symbol_map_new, "chafa_symbol_map_new");
   library.Find(chafa->symbol_map_remove_by_range, "chafa_symbol_map_remove_by_range");
-  library.Find(chafa->symbol_map_remove_by_tags, "chafa_symbol_map_remove_by_tags");
   library.Find(chafa->symbol_map_unref, "chafa_symbol_map_unref");
   library.Find(chafa->term_db_detect, "chafa_term_db_detect");
   library.Find(chafa->term_db_get_default, "chafa_term_db_get_default");
@@ -298,7 +296,7 @@ ChafaPicture::~ChafaPicture() {
   chafa_->symbol_map_unref(symbols_);
 }
 
-PixelMode ChafaPicture::ModeFor(PixelMode answered) const {
+PixelMode ChafaPicture::ModeFor(bool terminalSaysSixels) const {
   const ChafaFunctions& chafa = *chafa_;
   gchar** environment = chafa.get_environ();
   ChafaTermInfo* terminal = chafa.term_db_detect(chafa.term_db_get_default(), environment);
@@ -306,8 +304,8 @@ PixelMode ChafaPicture::ModeFor(PixelMode answered) const {
   const bool kitty = chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
   const bool sixels = chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_SIXELS);
   chafa.term_info_unref(terminal);
-  if (kitty || answered == PixelMode::Kitty) return PixelMode::Kitty;
-  if (sixels || answered == PixelMode::Sixels) return PixelMode::Sixels;
+  if (kitty) return PixelMode::Kitty;
+  if (sixels || terminalSaysSixels) return PixelMode::Sixels;
   return PixelMode::Symbols;
 }
 

@@ -56,9 +56,10 @@ class ChafaPicture {
   ChafaPicture(const ChafaPicture&) = delete;
   ChafaPicture& operator=(const ChafaPicture&) = delete;
 
-  // How the terminal shows pictures: kitty's protocol or sixels where it said so when asked
-  // (`answered`) or where libchafa's terminal database knows it from the environment; otherwise symbols.
-  PixelMode ModeFor(PixelMode answered) const;
+  // How the terminal shows pictures: kitty's protocol where libchafa's terminal database knows it to
+  // from the environment; sixels where it knows that, or where the terminal itself says so; otherwise
+  // symbols.
+  PixelMode ModeFor(bool terminalSaysSixels) const;
 
   // The escape-sequence text that draws the surface stretched over the whole area, written with the
   // cursor on the area's top left cell (as the PC's monitor showed 640 × 480 on the same glass as

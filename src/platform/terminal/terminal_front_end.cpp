@@ -257,6 +257,7 @@ void TerminalFrontEnd::Redraw() {
 }
 
 bool TerminalFrontEnd::StartGraphics() {
+  AwaitDeviceAttributes();
   const ColourMode colours = depth_ == ColourDepth::Direct ? ColourMode::TrueColour
                              : COLORS >= 256                ? ColourMode::Colours256
                                                             : ColourMode::Colours16;
@@ -266,8 +267,7 @@ bool TerminalFrontEnd::StartGraphics() {
     WriteDebugLog("libchafa cannot be used: " + missing);
     return false;
   }
-  AwaitDeviceAttributes();
-  pixelMode_ = picture_->ModeFor(decoder_.Attributes().sixels ? PixelMode::Sixels : PixelMode::Symbols);
+  pixelMode_ = picture_->ModeFor(decoder_.Attributes().sixels);
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);

@@ -15,17 +15,13 @@ using namespace e2e;
 
 constexpr int kAnsiMagenta = 13;  // PC 13, light magenta
 
-// The colour a cell of the picture is lit in: its foreground, or its background where the symbol
-// stands inverted; -1 for a cell that is black.
+// The colour a cell of the picture is lit in, its foreground; -1 for a blank. Every cell's background
+// is black.
 int LitColour(const ProgramOnTerminal& program, int column, int row) {
   const VTermScreenCell cell = program.CellAt(column, row);
-  const auto lit = [](const VTermColor& colour) {
-    return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
-           !VTERM_COLOR_IS_DEFAULT_BG(&colour) && colour.indexed.idx != 0;
-  };
+  EXPECT_TRUE(ProgramOnTerminal::IsIndexed(cell.bg, kAnsiBlack)) << "(" << column << ", " << row << ")";
   const bool blank = cell.chars[0] == 0 || cell.chars[0] == U' ';
-  if (!blank && lit(cell.fg)) return cell.fg.indexed.idx;
-  return lit(cell.bg) ? cell.bg.indexed.idx : -1;
+  return blank || !VTERM_COLOR_IS_INDEXED(&cell.fg) ? -1 : cell.fg.indexed.idx;
 }
 
 // The 1-based cell of the 80 × 25 picture that a pixel of the 640 × 480 surface falls in.

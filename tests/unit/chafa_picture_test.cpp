@@ -191,16 +191,16 @@ std::vector<std::string> RowsOf(const std::string& text) { return Split(text, "\
 // own colour, and where two colours share a cell, the one with more pixels there lights it.
 TEST(ChafaPicture, InSymbolsOnePixelLinesKeepTheirFullColour) {
   platform::Surface surface;
-  for (int x = 0; x < 640; ++x) surface.Set(x, 320, 7);  // light grey, the cells' row 16
-  for (int x = 0; x < 6; ++x) surface.Set(x, 100, 13);   // magenta and yellow share the first cell of row 5
-  for (int x = 6; x < 8; ++x) surface.Set(x, 100, 14);
+  for (int x = 0; x < 640; ++x) surface.Set(x, 320, 7);  // light grey, in the lower half of the cells' row 16
+  for (int x = 0; x < 6; ++x) surface.Set(x, 100, 13);   // magenta and yellow share the first cell of row 5,
+  for (int x = 6; x < 8; ++x) surface.Set(x, 100, 14);   // in its upper half
   const CellArea screen{80, 25, 8, 16};
   for (const ColourMode mode : {ColourMode::Colours16, ColourMode::Colours256}) {
     const std::vector<std::string> rows = RowsOf(Picture(mode)->Render(surface, screen, PixelMode::Symbols));
     ASSERT_EQ(rows.size(), 25u);
     const std::u32string line = SymbolsOf(rows[16]);
     ASSERT_EQ(line.size(), 80u);
-    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char32_t c) { return c == U'▀'; })) << rows[16];
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char32_t c) { return c == U'▄'; })) << rows[16];
     for (const std::string& colour : ColoursSet(rows[16])) EXPECT_TRUE(colour == "16 7" || colour == "16 0") << colour;
     EXPECT_EQ(SymbolsOf(rows[5]).substr(0, 1), U"▀");
     EXPECT_EQ(ColoursSet(rows[5]).at(0), "16 13") << rows[5];

@@ -20,6 +20,7 @@ struct ChafaFunctions {
   decltype(&::chafa_canvas_config_set_canvas_mode) canvas_config_set_canvas_mode;
   decltype(&::chafa_canvas_config_set_cell_geometry) canvas_config_set_cell_geometry;
   decltype(&::chafa_canvas_config_set_dither_mode) canvas_config_set_dither_mode;
+  decltype(&::chafa_canvas_config_set_fg_only_enabled) canvas_config_set_fg_only_enabled;
   decltype(&::chafa_canvas_config_set_geometry) canvas_config_set_geometry;
   decltype(&::chafa_canvas_config_set_pixel_mode) canvas_config_set_pixel_mode;
   decltype(&::chafa_canvas_config_set_preprocessing_enabled) canvas_config_set_preprocessing_enabled;
@@ -58,6 +59,7 @@ std::unique_ptr<const ChafaFunctions> LoadChafa(std::string& missing) {
   library.Find(chafa->canvas_config_set_canvas_mode, "chafa_canvas_config_set_canvas_mode");
   library.Find(chafa->canvas_config_set_cell_geometry, "chafa_canvas_config_set_cell_geometry");
   library.Find(chafa->canvas_config_set_dither_mode, "chafa_canvas_config_set_dither_mode");
+  library.Find(chafa->canvas_config_set_fg_only_enabled, "chafa_canvas_config_set_fg_only_enabled");
   library.Find(chafa->canvas_config_set_geometry, "chafa_canvas_config_set_geometry");
   library.Find(chafa->canvas_config_set_pixel_mode, "chafa_canvas_config_set_pixel_mode");
   library.Find(chafa->canvas_config_set_preprocessing_enabled, "chafa_canvas_config_set_preprocessing_enabled");
@@ -156,45 +158,47 @@ std::vector<Share> SharesAlong(int pixels, int cells, int parts) {
   return shares;
 }
 
-// The surface reduced for symbols, as an image of 8 × 8 pixels a cell in which each part of a cell is
-// lit, whole, where any pixel of its share of the surface is lit: no thin line fades into the black
-// around it. A cell's lit parts take the colour of most of its lit pixels, at full brightness.
-std::vector<guint8> LitPartsImage(const std::vector<std::uint8_t>& pixels, const CellArea& area) {
+// A cell of the surface reduced for symbols: which of its parts are lit, and in which colour.
+struct LitCell {
+  unsigned parts = 0;  // bit (row × kPartsAcross + column) for each lit part
+  std::uint8_t colour = 0;
+};
+
+// Each part of a cell is lit where any pixel of its share of the surface is lit: no thin line fades
+// into the black around it. A cell takes the colour of most of its lit pixels, at full brightness.
+std::vector<LitCell> LitCells(const std::vector<std::uint8_t>& pixels, const CellArea& area) {
   const std::vector<Share> across = SharesAlong(kSurfaceWidth, area.columns, kPartsAcross);
   const std::vector<Share> down = SharesAlong(kSurfaceHeight, area.rows, kPartsDown);
-  struct CellCount {
-    std::array<int, 16> pixelsOfColour{};
-    unsigned litParts = 0;
-  };
-  std::vector<CellCount> cells(static_cast<std::size_t>(area.columns) * area.rows);
+  std::vector<LitCell> cells(static_cast<std::size_t>(area.columns) * area.rows);
+  std::vector<std::array<int, 16>> pixelsOfColour(cells.size());
   for (int y = 0; y < kSurfaceHeight; ++y) {
     const std::uint8_t* row = &pixels[y * kSurfaceWidth];
     for (int x = 0; x < kSurfaceWidth; ++x) {
       if (row[x] == 0) continue;
-      CellCount& cell = cells[down[y].cell * area.columns + across[x].cell];
-      ++cell.pixelsOfColour[row[x]];
-      cell.litParts |= 1u << (down[y].part * kPartsAcross + across[x].part);
+      const std::size_t cell = down[y].cell * area.columns + across[x].cell;
+      ++pixelsOfColour[cell][row[x]];
+      cells[cell].parts |= 1u << (down[y].part * kPartsAcross + across[x].part);
     }
   }
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    const auto most = std::max_element(pixelsOfColour[cell].begin(), pixelsOfColour[cell].end());
+    cells[cell].colour = static_cast<std::uint8_t>(most - pixelsOfColour[cell].begin());
+  }
+  return cells;
+}
+
+// The lit parts in white on black, 8 × 8 pixels a cell, for libchafa to find each cell's symbol in.
+std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area) {
   const int width = area.columns * kSymbolSize;
   std::vector<guint8> rgba(static_cast<std::size_t>(width) * area.rows * kSymbolSize * 4, 0);
-  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 0xFF;
-  for (int row = 0; row < area.rows; ++row) {
-    for (int column = 0; column < area.columns; ++column) {
-      const CellCount& cell = cells[row * area.columns + column];
-      if (cell.litParts == 0) continue;
-      const auto most = std::max_element(cell.pixelsOfColour.begin(), cell.pixelsOfColour.end());
-      const Rgb colour = kVgaPalette[most - cell.pixelsOfColour.begin()];
-      for (int y = 0; y < kSymbolSize; ++y) {
-        for (int x = 0; x < kSymbolSize; ++x) {
-          const int part = y * kPartsDown / kSymbolSize * kPartsAcross + x * kPartsAcross / kSymbolSize;
-          if (!(cell.litParts >> part & 1)) continue;
-          guint8* pixel = &rgba[((row * kSymbolSize + y) * width + column * kSymbolSize + x) * 4];
-          pixel[0] = colour.red;
-          pixel[1] = colour.green;
-          pixel[2] = colour.blue;
-        }
-      }
+  for (int y = 0; y < area.rows * kSymbolSize; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const LitCell& cell = cells[y / kSymbolSize * area.columns + x / kSymbolSize];
+      const int part = y % kSymbolSize * kPartsDown / kSymbolSize * kPartsAcross + x % kSymbolSize * kPartsAcross / kSymbolSize;
+      guint8* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      const guint8 value = (cell.parts >> part & 1) ? 0xFF : 0x00;
+      pixel[0] = pixel[1] = pixel[2] = value;
+      pixel[3] = 0xFF;
     }
   }
   return rgba;
@@ -229,12 +233,14 @@ void WriteCaption(const ChafaFunctions& chafa, ChafaCanvas* canvas, const Captio
   }
 }
 
+// The PC's black as the terminal's background, as the text screen sets it.
+std::string BlackBackground(ColourMode mode) { return mode == ColourMode::TrueColour ? "\x1b[48;2;0;0;0m" : "\x1b[40m"; }
+
 // chafa ends each row of symbols with a line feed: in its place the cursor goes down a row and back
 // to the area's left edge.
 std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
   const std::string nextRow = "\x1b[1B\x1b[" + std::to_string(columns) + "D";
   std::string text;
-  text.reserve(printed->len);
   for (gsize at = 0; at < printed->len; ++at) {
     if (printed->str[at] == '\n') {
       text += nextRow;
@@ -325,12 +331,23 @@ std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, P
   // the least work finds it. Pixels are scaled smoothly.
   chafa.canvas_config_set_work_factor(config, symbols ? 0.0f : 1.0f);
   chafa.canvas_config_set_bg_color(config, 0x000000);
+  // Symbols are drawn in the lit colour on black, never inverted: where a font's block does not quite
+  // fill its cell, black shows at the edge and not the colour.
+  chafa.canvas_config_set_fg_only_enabled(config, symbols);
 
   ChafaCanvas* canvas = chafa.canvas_new(config);
   if (symbols) {
-    const std::vector<guint8> rgba = LitPartsImage(PixelsWithoutCaptions(surface), area);
+    const std::vector<LitCell> cells = LitCells(PixelsWithoutCaptions(surface), area);
+    const std::vector<guint8> rgba = LitPartsImage(cells, area);
     chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), area.columns * kSymbolSize,
                                  area.rows * kSymbolSize, 4 * area.columns * kSymbolSize);
+    // chafa found the symbols in white; each cell is shown in its own colour.
+    for (int row = 0; row < area.rows; ++row) {
+      for (int column = 0; column < area.columns; ++column) {
+        const LitCell& cell = cells[row * area.columns + column];
+        if (cell.parts != 0) chafa.canvas_set_colors_at(canvas, column, row, PackedRgb(cell.colour), 0x000000);
+      }
+    }
     for (const Caption& caption : surface.Captions()) WriteCaption(chafa, canvas, caption, area, glyphs_);
   } else {
     std::vector<guint8> rgba;
@@ -339,7 +356,10 @@ std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, P
                                  4 * kSurfaceWidth);
   }
   GString* printed = chafa.canvas_print(canvas, sequences_);
-  std::string text = JoinRowsByCursorMoves(printed, area.columns);
+  // Only the foreground is printed for symbols: the background, black, is set once before them.
+  std::string text = symbols ? BlackBackground(colourMode_) : "";
+  text += JoinRowsByCursorMoves(printed, area.columns);
+  if (symbols) text += "\x1b[0m";  // which chafa leaves out when it prints only the foreground
   chafa.string_free(printed, TRUE);
   chafa.canvas_unref(canvas);
   chafa.canvas_config_unref(config);

@@ -328,9 +328,12 @@ void ProgramOnTerminal::Show(const std::string& bytes) {
   vterm_input_write(terminal_, bytes.data(), bytes.size());
   std::string answer;
   char bytesOut[256];
-  while (const std::size_t count = vterm_output_read(terminal_, bytesOut, sizeof bytesOut)) answer.append(bytesOut, count);
+  while (const std::size_t count = vterm_output_read(terminal_, bytesOut, sizeof bytesOut)) {
+    answer.append(bytesOut, count);
+  }
   if (deviceAttributes_ && answer.starts_with("\033[?")) answer = *deviceAttributes_;
-  if (master_ >= 0 && !answer.empty() && write(master_, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
+  if (master_ < 0 || answer.empty()) return;
+  if (write(master_, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
     ADD_FAILURE() << "the terminal's answer is lost";
   }
 }

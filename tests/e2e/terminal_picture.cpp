@@ -20,7 +20,9 @@ constexpr std::array<std::uint8_t, 16> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 1
 
 std::uint8_t PcColourOf(const VTermColor& colour, std::uint8_t byDefault) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return byDefault;
-  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx < 16 ? kPcOfAnsi[colour.indexed.idx] : byDefault;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    return colour.indexed.idx < 16 ? kPcOfAnsi[colour.indexed.idx] : byDefault;
+  }
   int nearest = 0, nearestDistance = 1 << 30;
   for (int pc = 0; pc < 16; ++pc) {
     const platform::Rgb rgb = platform::kVgaPalette[pc];
@@ -82,7 +84,8 @@ platform::Surface PictureOfTerminal(const ProgramOnTerminal& terminal) {
       }
       for (int y = 0; y < kCellHeight; ++y) {
         for (int x = 0; x < kCellWidth; ++x) {
-          picture.Set((column - 1) * kCellWidth + x, (row - 1) * kCellHeight + y, shape(x, y) ? foreground : background);
+          const std::uint8_t colour = shape(x, y) ? foreground : background;
+          picture.Set((column - 1) * kCellWidth + x, (row - 1) * kCellHeight + y, colour);
         }
       }
     }

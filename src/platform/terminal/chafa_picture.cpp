@@ -194,7 +194,9 @@ std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellA
   for (int y = 0; y < area.rows * kSymbolSize; ++y) {
     for (int x = 0; x < width; ++x) {
       const LitCell& cell = cells[y / kSymbolSize * area.columns + x / kSymbolSize];
-      const int part = y % kSymbolSize * kPartsDown / kSymbolSize * kPartsAcross + x % kSymbolSize * kPartsAcross / kSymbolSize;
+      const int partRow = y % kSymbolSize * kPartsDown / kSymbolSize;
+      const int partColumn = x % kSymbolSize * kPartsAcross / kSymbolSize;
+      const int part = partRow * kPartsAcross + partColumn;
       guint8* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
       const guint8 value = (cell.parts >> part & 1) ? 0xFF : 0x00;
       pixel[0] = pixel[1] = pixel[2] = value;
@@ -234,7 +236,9 @@ void WriteCaption(const ChafaFunctions& chafa, ChafaCanvas* canvas, const Captio
 }
 
 // The PC's black as the terminal's background, as the text screen sets it.
-std::string BlackBackground(ColourMode mode) { return mode == ColourMode::TrueColour ? "\x1b[48;2;0;0;0m" : "\x1b[40m"; }
+std::string BlackBackground(ColourMode mode) {
+  return mode == ColourMode::TrueColour ? "\x1b[48;2;0;0;0m" : "\x1b[40m";
+}
 
 // chafa ends each row of symbols with a line feed: in its place the cursor goes down a row and back
 // to the area's left edge.

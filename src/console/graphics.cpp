@@ -71,6 +71,7 @@ void OutTextXY(int x, int y, std::string_view text) {
                         vertical ? platform::GlyphTurn::Left : platform::GlyphTurn::Upright,
                         static_cast<std::uint8_t>(State().colour));
   }
+  pc::GraphicsSurface().AddCaption({x, y, vertical, static_cast<std::uint8_t>(State().colour & 0x0F), characters});
 }
 
 void CloseGraph() {

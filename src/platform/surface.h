@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -9,13 +11,24 @@ namespace platform {
 inline constexpr int kSurfaceWidth = 640;
 inline constexpr int kSurfaceHeight = 480;
 
-// The graphics screen: 640 × 480 pixels, each one of the 16 PC colours. Pixels off the surface are
-// clipped. Revision() grows whenever a pixel changes. A surface keeps no pixels until it is first
-// cleared or drawn on: the PC and every front end hold one, and most runs never show graphics.
+// A text drawn on the graphics screen in the 8 × 8 font, kept beside its pixels: a front end that
+// shows the screen in characters writes it as characters, which its cells could not draw legibly.
+struct Caption {
+  int left, top;  // the top left corner of the text's box
+  bool vertical;  // bottom to top, the first character at the foot
+  std::uint8_t colour;
+  std::string text;  // code page 866
+};
+
+// The graphics screen: 640 × 480 pixels, each one of the 16 PC colours, and the captions drawn on it.
+// Pixels off the surface are clipped. Revision() grows whenever a pixel changes or a caption comes. A
+// surface keeps no pixels until it is first cleared or drawn on: the PC and every front end hold one,
+// and most runs never show graphics.
 class Surface {
  public:
   void Clear() {
     pixels_.assign(kPixels, 0);
+    captions_.clear();
     ++revision_;
   }
 
@@ -36,10 +49,18 @@ class Surface {
   }
   std::uint64_t Revision() const { return revision_; }
 
+  // Records a text whose glyphs have been drawn.
+  void AddCaption(Caption caption) {
+    captions_.push_back(std::move(caption));
+    ++revision_;
+  }
+  const std::vector<Caption>& Captions() const { return captions_; }
+
  private:
   static constexpr std::size_t kPixels = kSurfaceWidth * kSurfaceHeight;
 
   mutable std::vector<std::uint8_t> pixels_;  // empty while every pixel is 0
+  std::vector<Caption> captions_;
   std::uint64_t revision_ = 0;
 };
 

@@ -82,7 +82,8 @@ std::string LeftClickAt(int column, int row) {
   return "\033[<0;" + at + "M\033[<0;" + at + "m";
 }
 
-ProgramOnTerminal::ProgramOnTerminal(const Launch& launch) : columns_(launch.columns), rows_(launch.rows) {
+ProgramOnTerminal::ProgramOnTerminal(const Launch& launch)
+    : columns_(launch.columns), rows_(launch.rows), deviceAttributes_(launch.deviceAttributes) {
   terminal_ = vterm_new(rows_, columns_);
   vterm_set_utf8(terminal_, 1);
   screen_ = vterm_obtain_screen(terminal_);
@@ -280,9 +281,7 @@ std::string ProgramOnTerminal::RowText(int row) const {
 }
 
 int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
-  const auto thinBlock = [](std::uint32_t c) {
-    return c >= 0x2581 && c <= 0x258F && c != 0x2584 && c != 0x2588 && c != 0x258C;
-  };
+  const auto block = [](std::uint32_t c) { return c >= 0x2580 && c <= 0x259F && (c < 0x2591 || c > 0x2593); };
   const auto coloured = [](const VTermColor& colour) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&colour)) return false;
     if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx != 0;
@@ -292,7 +291,7 @@ int ProgramOnTerminal::PictureCells(int firstRow, int lastRow) const {
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = 1; column <= columns_; ++column) {
       const VTermScreenCell cell = CellAt(column, row);
-      cells += thinBlock(cell.chars[0]) && coloured(cell.fg);
+      cells += block(cell.chars[0]) && (coloured(cell.fg) || coloured(cell.bg));
     }
   }
   return cells;
@@ -346,7 +345,20 @@ int ProgramOnTerminal::OnDamage(VTermRect rectangle, void* user) {
   return 1;
 }
 
-void ProgramOnTerminal::Show(const std::string& bytes) { vterm_input_write(terminal_, bytes.data(), bytes.size()); }
+// The terminal answers the program's queries at once, as a real one does.
+void ProgramOnTerminal::Show(const std::string& bytes) {
+  vterm_input_write(terminal_, bytes.data(), bytes.size());
+  std::string answer;
+  char bytesOut[256];
+  while (const std::size_t count = vterm_output_read(terminal_, bytesOut, sizeof bytesOut)) {
+    answer.append(bytesOut, count);
+  }
+  if (deviceAttributes_ && answer.starts_with("\033[?")) answer = *deviceAttributes_;
+  if (master_ < 0 || answer.empty()) return;
+  if (write(master_, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
+    ADD_FAILURE() << "the terminal's answer is lost";
+  }
+}
 
 bool ProgramOnTerminal::ReadSome(int timeoutMilliseconds) {
   pollfd source{master_, POLLIN, 0};

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -64,6 +65,9 @@ struct Launch {
   // The test keeps the terminal's own side open too, so that what the program leaves in its input
   // stays there after it ends, and its output can be held up.
   bool holdTerminal = false;
+  // The terminal's answer to the Primary Device Attributes query: libvterm's own (a VT100's) unless
+  // given here, such as a VT340's with sixels; none at all where it is empty.
+  std::optional<std::string> deviceAttributes = std::nullopt;
 };
 
 // The program on a pseudo-terminal whose other end is a libvterm screen.
@@ -130,8 +134,8 @@ class ProgramOnTerminal {
   std::string RowText(int row) const;  // without the blanks at its end
   bool RowShows(int row, const std::string& text) const { return RowText(row).find(text) != std::string::npos; }
 
-  // The cells of these rows that show a picture's symbol in a colour: the thin blocks, a few eighths
-  // of a cell wide or high, with which libchafa draws lines, and which no text screen of the PC has.
+  // The cells of these rows that show a picture's symbol in a colour: the block elements but the
+  // shades, with which the picture draws its lines, and which no text screen of the program has.
   int PictureCells(int firstRow, int lastRow) const;
 
   // Every row's text and the cursor, for a failure's message.
@@ -173,6 +177,7 @@ class ProgramOnTerminal {
   bool alternateScreen_ = false;
   int mouseMode_ = VTERM_PROP_MOUSE_NONE;
   bool cursorVisible_ = true;
+  std::optional<std::string> deviceAttributes_;
 };
 
 // Everything the program switched on is off again, and the shell's screen is back.

@@ -247,9 +247,9 @@ TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   program.ReadUntilQuiet(200ms);
   EXPECT_FALSE(program.CursorVisible());
 
-  // 100 × 30 holds the picture 96 × 30: its lowest lines come below the old screen's last row.
+  // 100 × 30 holds the picture 96 × 30: its lower caption comes below the old screen's last row.
   program.Resize(100, 30);
-  EXPECT_TRUE(program.WaitFor([&] { return program.PictureCells(kRows + 1, 30) > 0; })) << program.Dump();
+  EXPECT_TRUE(program.WaitFor([&] { return program.RowShows(27, "точка начального приближения"); })) << program.Dump();
   program.Resize(kColumns, kRows);
   EXPECT_TRUE(pictureShown());
 

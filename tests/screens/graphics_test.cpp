@@ -70,6 +70,36 @@ TEST_F(GraphicsTest, AHorizontalTextStandsWithItsTopLeftAtThePoint) {
   EXPECT_EQ(Surface().At(308, 107), 0);
 }
 
+// Each text is kept with the surface as well, for a front end that writes it as characters: its box's
+// corner, its direction, its colour and its code page 866 characters. A new start forgets them.
+TEST_F(GraphicsTest, TextsAreKeptWithTheSurfaceAsCaptions) {
+  StartVga();
+  SetColor(kGreen);
+  SetTextStyle(kDefaultFont, kVerticalText, 1);
+  OutTextXY(40, 330, "пр 0");
+  SetColor(kYellow);
+  SetTextStyle(kDefaultFont, kHorizontalText, 1);
+  OutTextXY(80, 400, "Из X");
+  ASSERT_EQ(Surface().Captions().size(), 2u);
+  const platform::Caption& label = Surface().Captions()[0];
+  EXPECT_EQ(label.left, 40);
+  EXPECT_EQ(label.top, 330);
+  EXPECT_TRUE(label.vertical);
+  EXPECT_EQ(label.colour, kGreen);
+  EXPECT_EQ(label.text, "\xAF\xE0 0");
+  const platform::Caption& line = Surface().Captions()[1];
+  EXPECT_EQ(line.left, 80);
+  EXPECT_EQ(line.top, 400);
+  EXPECT_FALSE(line.vertical);
+  EXPECT_EQ(line.colour, kYellow);
+  EXPECT_EQ(line.text, "\x88\xA7 X");
+  pc::Present();
+  EXPECT_EQ(frontEnd.ShownSurface().Captions().size(), 2u);
+  CloseGraph();
+  StartVga();
+  EXPECT_TRUE(Surface().Captions().empty());
+}
+
 TEST_F(GraphicsTest, WhileGraphicsAreOnThePcPresentsTheSurface) {
   StartVga();
   Line(10, 10, 20, 10);

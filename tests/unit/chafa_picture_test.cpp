@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,20 @@ bool ShowsAnything(char32_t) { return true; }
 bool ShowsHalfBlocksAndLines(char32_t c) { return c < 0x80 || c == U'▀' || c == U'▄' || c == U'─' || c == U'│'; }
 bool ShowsAscii(char32_t c) { return c < 0x80; }
 const std::string kNextRow = "\x1b[1B\x1b[8D";  // down a row, back over the area's 8 columns
+
+// Each code page 866 character as itself where it is ASCII, a '#' beyond.
+platform::Cp866Glyphs AsciiGlyphs() {
+  platform::Cp866Glyphs glyphs;
+  for (int c = 0; c < 256; ++c) glyphs[c] = c < 0x80 ? static_cast<wchar_t>(c) : L'#';
+  return glyphs;
+}
+
+std::unique_ptr<ChafaPicture> Picture(ColourMode mode, platform::ShowsCharacter shows = ShowsAnything) {
+  std::string missing;
+  std::unique_ptr<ChafaPicture> picture = ChafaPicture::Load(mode, shows, AsciiGlyphs(), missing);
+  EXPECT_TRUE(picture) << missing;
+  return picture;
+}
 
 // The left half red, the right half yellow.
 platform::Surface RedAndYellow() {
@@ -82,7 +97,7 @@ std::vector<std::string> ColoursSet(const std::string& text) {
 }
 
 std::string RenderSymbols(ColourMode mode) {
-  return ChafaPicture(PixelMode::Symbols, mode, ShowsAnything).Render(RedAndYellow(), kArea);
+  return Picture(mode)->Render(RedAndYellow(), kArea, PixelMode::Symbols);
 }
 
 // Symbols: every row of the area shows red on its left and yellow on its right, in the terminal's
@@ -117,12 +132,9 @@ TEST(ChafaPicture, SymbolsInTrueColourShowTheExactVgaColours) {
   }
 }
 
-TEST(ChafaPicture, SymbolsIn256ColoursTakeTheNearestOfThePalette) {
-  // #AF0000 and #FFFF5F of the 6 × 6 × 6 cube.
-  ExpectRedThenYellow(ColourMode::Colours256, "256 124", "256 227", "256 0");
-}
-
-TEST(ChafaPicture, SymbolsIn16ColoursTakeTheTerminalsOwnRedAndYellow) {
+// With 16 colours or 256, the symbols take the terminal's own 16, as the text screen does.
+TEST(ChafaPicture, SymbolsInIndexedColoursTakeTheTerminalsOwnRedAndYellow) {
+  ExpectRedThenYellow(ColourMode::Colours256, "16 1", "16 11", "16 0");
   ExpectRedThenYellow(ColourMode::Colours16, "16 1", "16 11", "16 0");
 }
 
@@ -136,7 +148,7 @@ TEST(ChafaPicture, SymbolsWithoutColoursSetNone) {
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
   const std::string text =
-      ChafaPicture(PixelMode::Symbols, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), screen);
+      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), screen, PixelMode::Symbols);
   EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
 }
 
@@ -173,7 +185,7 @@ TEST(ChafaPicture, SymbolsAreOnlyThoseTheTerminalShows) {
   const CellArea screen{80, 25, 8, 16};
   for (const auto shows : {ShowsAnything, ShowsHalfBlocksAndLines, ShowsAscii}) {
     const std::u32string symbols =
-        SymbolsOf(ChafaPicture(PixelMode::Symbols, ColourMode::Colours16, shows).Render(LinesOnBlack(), screen));
+        SymbolsOf(Picture(ColourMode::Colours16, shows)->Render(LinesOnBlack(), screen, PixelMode::Symbols));
     ASSERT_EQ(symbols.size(), 80u * 25u);
     EXPECT_TRUE(std::all_of(symbols.begin(), symbols.end(), shows));
     // The lines are drawn with symbols, not only with blanks; in UTF-8 with more than the few.
@@ -184,9 +196,54 @@ TEST(ChafaPicture, SymbolsAreOnlyThoseTheTerminalShows) {
   }
 }
 
+// The rows of an 80 × 25 picture in symbols, each split at the cursor moves between rows.
+std::vector<std::string> RowsOf(const std::string& text) { return Split(text, "\x1b[1B\x1b[80D"); }
+
+// A thin line is not averaged away with the black around it: each of its cells is lit in the line's
+// own colour, and where two colours share a cell, the one with more pixels there lights it.
+TEST(ChafaPicture, InSymbolsOnePixelLinesKeepTheirFullColour) {
+  platform::Surface surface;
+  for (int x = 0; x < 640; ++x) surface.Set(x, 320, 7);  // light grey, in the lower half of the cells' row 16
+  for (int x = 0; x < 6; ++x) surface.Set(x, 100, 13);   // magenta and yellow share the first cell of row 5,
+  for (int x = 6; x < 8; ++x) surface.Set(x, 100, 14);   // in its upper half
+  const CellArea screen{80, 25, 8, 16};
+  for (const ColourMode mode : {ColourMode::Colours16, ColourMode::Colours256}) {
+    const std::vector<std::string> rows = RowsOf(Picture(mode)->Render(surface, screen, PixelMode::Symbols));
+    ASSERT_EQ(rows.size(), 25u);
+    const std::u32string line = SymbolsOf(rows[16]);
+    ASSERT_EQ(line.size(), 80u);
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char32_t c) { return c == U'▄'; })) << rows[16];
+    for (const std::string& colour : ColoursSet(rows[16])) EXPECT_TRUE(colour == "16 7" || colour == "16 0") << colour;
+    EXPECT_EQ(SymbolsOf(rows[5]).substr(0, 1), U"▀");
+    EXPECT_EQ(ColoursSet(rows[5]).at(0), "16 13") << rows[5];
+  }
+}
+
+// Captions are written as characters in their cells, in their colour, and their glyphs are not drawn.
+TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
+  platform::Surface surface;
+  for (int y = 400; y < 408; ++y) {
+    for (int x = 80; x < 96; ++x) surface.Set(x, y, 2);  // the caption's glyphs, as if solid
+  }
+  surface.AddCaption({80, 400, false, 2, "A\x8f"});  // A and code page 866's П
+  surface.AddCaption({40, 330, true, 14, "xyz"});      // the foot at 346..353, cell row 18
+  const CellArea screen{80, 25, 8, 16};
+  const std::vector<std::string> rows =
+      RowsOf(Picture(ColourMode::Colours16)->Render(surface, screen, PixelMode::Symbols));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(SymbolsOf(rows[21]), std::u32string(10, U' ') + U"A#" + std::u32string(68, U' '));
+  const std::vector<std::string> captionColours = ColoursSet(rows[21]);
+  EXPECT_NE(std::find(captionColours.begin(), captionColours.end(), "16 2"), captionColours.end());
+  for (const auto& [row, letter] : {std::pair{18, U'x'}, {17, U'y'}, {16, U'z'}}) {
+    EXPECT_EQ(SymbolsOf(rows[row]).substr(5, 1), std::u32string(1, letter)) << row;
+    const std::vector<std::string> colours = ColoursSet(rows[row]);
+    EXPECT_NE(std::find(colours.begin(), colours.end(), "16 11"), colours.end()) << rows[row];
+  }
+}
+
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
   const std::string text =
-      ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
+      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Sixels);
   ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
   const std::size_t introducer = text.find('q');
   ASSERT_NE(introducer, std::string::npos);
@@ -197,7 +254,7 @@ TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
 
 TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
   const std::string text =
-      ChafaPicture(PixelMode::Kitty, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), kArea);
+      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Kitty);
   ASSERT_EQ(text.substr(0, 3), "\x1b_G");
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;
@@ -211,7 +268,7 @@ TEST(ChafaPicture, GLibsMessagesGoToTheDebugLog) {
   std::remove(log.c_str());
   setenv(platform::kDebugLogVariable, log.c_str(), 1);
   testing::internal::CaptureStderr();
-  ChafaPicture(PixelMode::Sixels, ColourMode::TrueColour, ShowsAnything).Render(RedAndYellow(), {8, 4, 0, 20});
+  Picture(ColourMode::TrueColour)->Render(RedAndYellow(), {8, 4, 0, 20}, PixelMode::Sixels);
   const std::string written = testing::internal::GetCapturedStderr();
   unsetenv(platform::kDebugLogVariable);
   EXPECT_EQ(written, "");

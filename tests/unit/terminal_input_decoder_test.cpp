@@ -112,12 +112,15 @@ const std::vector<Case>& Cases() {
       {"\x80\xBF" "2", {"char 50"}},                        // continuation bytes alone
       {"\033[12\033[A", {"up"}},                            // a sequence cut by the next one
       {"\033[<0;1\r", {"enter"}},                           // a sequence cut by a control character
-      {"\033[" + std::string(40, '1') + "A7", {"char 55"}},  // overlong, dropped to its end
+      {"\033[" + std::string(70, '1') + "A7", {"char 55"}},  // overlong, dropped to its end
       {"\033x\033\033[B", {"char 120", "escape", "down"}},  // Alt+x, and Escape before a sequence
       {"\033[M" "\r", {"enter"}},                           // an X10 report cut short
       {"\033[[\r", {"enter"}},                              // a Linux console key cut short
       {"\033]11;rgb:00\033[A", {"up"}},                     // a string cut by the next sequence
       {"\033]11;\x18" "7\033P\x1a" "8", {"char 55", "char 56"}},  // strings cancelled by CAN and SUB
+      // The terminal's device attributes are no input, also amid the user's.
+      {"\033[?62;4;22c", {}},
+      {"1\033[?64;1;2;6;9;15;16;17;18;21;22;28c\033[A", {"char 49", "up"}},
   };
   return cases;
 }
@@ -144,6 +147,33 @@ TEST(TerminalInputDecoder, SequencesSplitAcrossReadsComeTogether) {
       for (const std::string& event : Describe(decoder.Feed(std::string(1, byte)))) events.push_back(event);
     }
     EXPECT_EQ(events, c.events) << testing::PrintToString(c.bytes) << " byte by byte";
+  }
+}
+
+// The answer to the Primary Device Attributes query says whether the terminal draws sixels
+// (attribute 4), whenever it comes and in whatever pieces; other answers are not it.
+TEST(TerminalInputDecoder, TakesTheDeviceAttributesWheneverTheyCome) {
+  struct Answer {
+    std::string bytes;
+    bool answered, sixels;
+  };
+  const Answer answers[] = {
+      {"\033[?63;1;2;4;6;9;15;22c", true, true},                  // xterm as a VT340
+      {"\033[?62;22c", true, false},                              // GNOME Terminal
+      {"\033[?1;2c", true, false},                                // libvterm, a VT100
+      {"\033[<35;41;12M\r\033[?64;4c", true, true},              // after the user's input
+      {"\033[?42;14c", true, false},                              // 4 only as a whole number
+      {"", false, false},                                         // no answer
+      {"\033[>0;95;0c\033[c\033[0c", false, false},              // secondary attributes, queries
+  };
+  for (const Answer& answer : answers) {
+    for (std::size_t split = 0; split <= answer.bytes.size(); ++split) {
+      TerminalInputDecoder decoder;
+      decoder.Feed(answer.bytes.substr(0, split));
+      decoder.Feed(answer.bytes.substr(split));
+      EXPECT_EQ(decoder.Attributes().answered, answer.answered) << testing::PrintToString(answer.bytes) << split;
+      EXPECT_EQ(decoder.Attributes().sixels, answer.sixels) << testing::PrintToString(answer.bytes) << split;
+    }
   }
 }
 

@@ -2,9 +2,10 @@
 
 #include <chafa.h>
 
+#include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -21,6 +22,7 @@ struct ChafaFunctions {
   decltype(&::chafa_canvas_config_set_canvas_mode) canvas_config_set_canvas_mode;
   decltype(&::chafa_canvas_config_set_cell_geometry) canvas_config_set_cell_geometry;
   decltype(&::chafa_canvas_config_set_dither_mode) canvas_config_set_dither_mode;
+  decltype(&::chafa_canvas_config_set_fg_only_enabled) canvas_config_set_fg_only_enabled;
   decltype(&::chafa_canvas_config_set_geometry) canvas_config_set_geometry;
   decltype(&::chafa_canvas_config_set_pixel_mode) canvas_config_set_pixel_mode;
   decltype(&::chafa_canvas_config_set_preprocessing_enabled) canvas_config_set_preprocessing_enabled;
@@ -30,11 +32,14 @@ struct ChafaFunctions {
   decltype(&::chafa_canvas_draw_all_pixels) canvas_draw_all_pixels;
   decltype(&::chafa_canvas_new) canvas_new;
   decltype(&::chafa_canvas_print) canvas_print;
+  decltype(&::chafa_canvas_set_char_at) canvas_set_char_at;
+  decltype(&::chafa_canvas_set_colors_at) canvas_set_colors_at;
   decltype(&::chafa_canvas_unref) canvas_unref;
+  decltype(&::chafa_set_n_threads) set_n_threads;
+  decltype(&::chafa_symbol_map_add_by_range) symbol_map_add_by_range;
   decltype(&::chafa_symbol_map_add_by_tags) symbol_map_add_by_tags;
   decltype(&::chafa_symbol_map_new) symbol_map_new;
   decltype(&::chafa_symbol_map_remove_by_range) symbol_map_remove_by_range;
-  decltype(&::chafa_symbol_map_remove_by_tags) symbol_map_remove_by_tags;
   decltype(&::chafa_symbol_map_unref) symbol_map_unref;
   decltype(&::chafa_term_db_detect) term_db_detect;
   decltype(&::chafa_term_db_get_default) term_db_get_default;
@@ -57,7 +62,7 @@ void LogToDebugLog(const gchar* domain, GLogLevelFlags, const gchar* message, gp
 
 // libchafa is loaded when the graphics screen first needs it, not at start: with GLib it took a
 // seventh of the start-up time and a quarter of the memory of a program that mostly shows text.
-std::unique_ptr<const ChafaFunctions> LoadChafa() {
+std::unique_ptr<const ChafaFunctions> LoadChafa(std::string& missing) {
   SharedLibrary library("libchafa.so.0");
   auto chafa = std::make_unique<ChafaFunctions>();
   library.Find(chafa->canvas_config_new, "chafa_canvas_config_new");
@@ -65,6 +70,7 @@ std::unique_ptr<const ChafaFunctions> LoadChafa() {
   library.Find(chafa->canvas_config_set_canvas_mode, "chafa_canvas_config_set_canvas_mode");
   library.Find(chafa->canvas_config_set_cell_geometry, "chafa_canvas_config_set_cell_geometry");
   library.Find(chafa->canvas_config_set_dither_mode, "chafa_canvas_config_set_dither_mode");
+  library.Find(chafa->canvas_config_set_fg_only_enabled, "chafa_canvas_config_set_fg_only_enabled");
   library.Find(chafa->canvas_config_set_geometry, "chafa_canvas_config_set_geometry");
   library.Find(chafa->canvas_config_set_pixel_mode, "chafa_canvas_config_set_pixel_mode");
   library.Find(chafa->canvas_config_set_preprocessing_enabled, "chafa_canvas_config_set_preprocessing_enabled");
@@ -74,11 +80,14 @@ std::unique_ptr<const ChafaFunctions> LoadChafa() {
   library.Find(chafa->canvas_draw_all_pixels, "chafa_canvas_draw_all_pixels");
   library.Find(chafa->canvas_new, "chafa_canvas_new");
   library.Find(chafa->canvas_print, "chafa_canvas_print");
+  library.Find(chafa->canvas_set_char_at, "chafa_canvas_set_char_at");
+  library.Find(chafa->canvas_set_colors_at, "chafa_canvas_set_colors_at");
   library.Find(chafa->canvas_unref, "chafa_canvas_unref");
+  library.Find(chafa->set_n_threads, "chafa_set_n_threads");
+  library.Find(chafa->symbol_map_add_by_range, "chafa_symbol_map_add_by_range");
   library.Find(chafa->symbol_map_add_by_tags, "chafa_symbol_map_add_by_tags");
   library.Find(chafa->symbol_map_new, "chafa_symbol_map_new");
   library.Find(chafa->symbol_map_remove_by_range, "chafa_symbol_map_remove_by_range");
-  library.Find(chafa->symbol_map_remove_by_tags, "chafa_symbol_map_remove_by_tags");
   library.Find(chafa->symbol_map_unref, "chafa_symbol_map_unref");
   library.Find(chafa->term_db_detect, "chafa_term_db_detect");
   library.Find(chafa->term_db_get_default, "chafa_term_db_get_default");
@@ -89,8 +98,11 @@ std::unique_ptr<const ChafaFunctions> LoadChafa() {
   library.Find(chafa->log_set_default_handler, "g_log_set_default_handler");
   library.Find(chafa->strfreev, "g_strfreev");
   library.Find(chafa->string_free, "g_string_free");
-  if (!library.Missing().empty()) throw std::runtime_error("libchafa cannot be used: " + library.Missing());
+  missing = library.Missing();
+  if (!missing.empty()) return nullptr;
   chafa->log_set_default_handler(LogToDebugLog, nullptr);
+  // A picture of a few lines is quickly made in one thread; more would be started for every picture.
+  chafa->set_n_threads(1);
   return chafa;
 }
 
@@ -103,9 +115,12 @@ ChafaPixelMode ChafaPixels(PixelMode mode) {
   return CHAFA_PIXEL_MODE_SYMBOLS;
 }
 
-ChafaCanvasMode ChafaColours(ColourMode mode) {
+// The picture's colours are the 16 of the PC. In symbols they take the terminal's own 16, as the text
+// screen's do, unless it shows any RGB colour.
+ChafaCanvasMode ChafaColours(ColourMode mode, PixelMode pixelMode) {
   switch (mode) {
-    case ColourMode::Colours256: return CHAFA_CANVAS_MODE_INDEXED_256;
+    case ColourMode::Colours256:
+      return pixelMode == PixelMode::Symbols ? CHAFA_CANVAS_MODE_INDEXED_16 : CHAFA_CANVAS_MODE_INDEXED_256;
     case ColourMode::Colours16: return CHAFA_CANVAS_MODE_INDEXED_16;
     case ColourMode::None: return CHAFA_CANVAS_MODE_FGBG;
     case ColourMode::TrueColour: break;
@@ -113,10 +128,137 @@ ChafaCanvasMode ChafaColours(ColourMode mode) {
   return CHAFA_CANVAS_MODE_TRUECOLOR;
 }
 
-std::vector<guint8> RgbaOf(const Surface& surface) {
-  std::vector<guint8> rgba;
-  ToRgba(surface.Pixels(), kSurfaceWidth * kSurfaceHeight, rgba);
+guint32 PackedRgb(std::uint8_t pcColour) {
+  const Rgb rgb = kVgaPalette[pcColour & 0x0F];
+  return static_cast<guint32>(rgb.red) << 16 | rgb.green << 8 | rgb.blue;
+}
+
+// libchafa matches each cell of 8 × 8 pixels with its symbols' shapes.
+constexpr int kSymbolSize = 8;
+// The quarters of a cell, which its quadrant block characters light in any combination.
+constexpr int kPartsAcross = 2;
+constexpr int kPartsDown = 2;
+
+// The surface without the pixels of its captions' glyphs, which are written as characters instead.
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
+  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  for (const Caption& caption : surface.Captions()) {
+    const int length = static_cast<int>(caption.text.size());
+    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
+    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
+    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
+      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
+        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
+        if (pixel == caption.colour) pixel = 0;
+      }
+    }
+  }
+  return pixels;
+}
+
+// Which cell, and which part of it, each pixel column (or row) of the surface falls in.
+struct Share {
+  int cell;
+  int part;
+};
+std::vector<Share> SharesAlong(int pixels, int cells, int parts) {
+  std::vector<Share> shares(pixels);
+  for (int at = 0; at < pixels; ++at) {
+    const int cell = at * cells / pixels;
+    const int first = (cell * pixels + cells - 1) / cells;  // the cell's first pixel
+    const int next = ((cell + 1) * pixels + cells - 1) / cells;
+    shares[at] = {cell, (at - first) * parts / (next - first)};
+  }
+  return shares;
+}
+
+// A cell of the surface reduced for symbols: which of its parts are lit, and in which colour.
+struct LitCell {
+  unsigned parts = 0;  // bit (row × kPartsAcross + column) for each lit part
+  std::uint8_t colour = 0;
+};
+
+// Each part of a cell is lit where any pixel of its share of the surface is lit: no thin line fades
+// into the black around it. A cell takes the colour of most of its lit pixels, at full brightness.
+std::vector<LitCell> LitCells(const std::vector<std::uint8_t>& pixels, const CellArea& area) {
+  const std::vector<Share> across = SharesAlong(kSurfaceWidth, area.columns, kPartsAcross);
+  const std::vector<Share> down = SharesAlong(kSurfaceHeight, area.rows, kPartsDown);
+  std::vector<LitCell> cells(static_cast<std::size_t>(area.columns) * area.rows);
+  std::vector<std::array<int, 16>> pixelsOfColour(cells.size());
+  for (int y = 0; y < kSurfaceHeight; ++y) {
+    const std::uint8_t* row = &pixels[y * kSurfaceWidth];
+    for (int x = 0; x < kSurfaceWidth; ++x) {
+      if (row[x] == 0) continue;
+      const std::size_t cell = down[y].cell * area.columns + across[x].cell;
+      ++pixelsOfColour[cell][row[x]];
+      cells[cell].parts |= 1u << (down[y].part * kPartsAcross + across[x].part);
+    }
+  }
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    const auto most = std::max_element(pixelsOfColour[cell].begin(), pixelsOfColour[cell].end());
+    cells[cell].colour = static_cast<std::uint8_t>(most - pixelsOfColour[cell].begin());
+  }
+  return cells;
+}
+
+// The lit parts in white on black, 8 × 8 pixels a cell, for libchafa to find each cell's symbol in.
+std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area) {
+  const int width = area.columns * kSymbolSize;
+  std::vector<guint8> rgba(static_cast<std::size_t>(width) * area.rows * kSymbolSize * 4, 0);
+  for (int y = 0; y < area.rows * kSymbolSize; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const LitCell& cell = cells[y / kSymbolSize * area.columns + x / kSymbolSize];
+      const int partRow = y % kSymbolSize * kPartsDown / kSymbolSize;
+      const int partColumn = x % kSymbolSize * kPartsAcross / kSymbolSize;
+      const int part = partRow * kPartsAcross + partColumn;
+      guint8* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      const guint8 value = (cell.parts >> part & 1) ? 0xFF : 0x00;
+      pixel[0] = pixel[1] = pixel[2] = value;
+      pixel[3] = 0xFF;
+    }
+  }
   return rgba;
+}
+
+// A caption's characters in the cells nearest to where the surface has them: a horizontal one on the
+// row through the middle of its box, from the column nearest its left edge, one character a cell; a
+// vertical one in the column through the middle of its box, from the row of its first character (at
+// the foot) upwards, one character a row. What falls outside the area is cut off.
+void WriteCaption(const ChafaFunctions& chafa, ChafaCanvas* canvas, const Caption& caption, const CellArea& area,
+                  const Cp866Glyphs& glyphs) {
+  const int length = static_cast<int>(caption.text.size());
+  const int half = kSymbolSize / 2;
+  int column, row;
+  if (caption.vertical) {
+    column = (caption.left + half) * area.columns / kSurfaceWidth;
+    row = (caption.top + (length - 1) * kSymbolSize + half) * area.rows / kSurfaceHeight;
+  } else {
+    column = (caption.left * area.columns + kSurfaceWidth / 2) / kSurfaceWidth;
+    row = (caption.top + half) * area.rows / kSurfaceHeight;
+  }
+  for (const char character : caption.text) {
+    if (column >= 0 && column < area.columns && row >= 0 && row < area.rows) {
+      chafa.canvas_set_char_at(canvas, column, row, glyphs[static_cast<std::uint8_t>(character)]);
+      chafa.canvas_set_colors_at(canvas, column, row, static_cast<gint>(PackedRgb(caption.colour)), 0x000000);
+    }
+    if (caption.vertical) {
+      --row;
+    } else {
+      ++column;
+    }
+  }
+}
+
+// The PC's black as the terminal's background, as the text screen sets it; without colours, the
+// terminal's own.
+std::string BlackBackground(ColourMode mode) {
+  switch (mode) {
+    case ColourMode::TrueColour: return "\x1b[48;2;0;0;0m";
+    case ColourMode::None: return "";
+    case ColourMode::Colours256:
+    case ColourMode::Colours16: break;
+  }
+  return "\x1b[40m";
 }
 
 // chafa ends each row of symbols with a line feed: in its place the cursor goes down a row and back
@@ -124,7 +266,6 @@ std::vector<guint8> RgbaOf(const Surface& surface) {
 std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
   const std::string nextRow = "\x1b[1B\x1b[" + std::to_string(columns) + "D";
   std::string text;
-  text.reserve(printed->len);
   for (gsize at = 0; at < printed->len; ++at) {
     if (printed->str[at] == '\n') {
       text += nextRow;
@@ -135,8 +276,8 @@ std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
   return text;
 }
 
-// The box lines and blocks; chafa draws with no other symbols from the tags it is given.
-constexpr gunichar kFirstBoxLine = 0x2500;
+// The block characters; chafa draws with no other symbols from the range it is given.
+constexpr gunichar kFirstBlock = 0x2580;
 constexpr gunichar kLastBlock = 0x259F;
 constexpr gunichar kLastCodePoint = 0x10FFFF;
 
@@ -144,7 +285,7 @@ constexpr gunichar kLastCodePoint = 0x10FFFF;
 bool KeepShownSymbols(const ChafaFunctions& chafa, ChafaSymbolMap* symbols, ShowsCharacter terminalShows) {
   bool anyShown = false;
   gunichar notShownFrom = 0x80;
-  for (gunichar symbol = kFirstBoxLine; symbol <= kLastBlock; ++symbol) {
+  for (gunichar symbol = kFirstBlock; symbol <= kLastBlock; ++symbol) {
     if (!terminalShows(symbol)) continue;
     anyShown = true;
     if (notShownFrom < symbol) chafa.symbol_map_remove_by_range(symbols, notShownFrom, symbol - 1);
@@ -156,39 +297,29 @@ bool KeepShownSymbols(const ChafaFunctions& chafa, ChafaSymbolMap* symbols, Show
 
 }  // namespace
 
-PixelMode DetectPixelMode() {
-  const std::unique_ptr<const ChafaFunctions> loaded = LoadChafa();
-  const ChafaFunctions& chafa = *loaded;
-  gchar** environment = chafa.get_environ();
-  ChafaTermInfo* terminal = chafa.term_db_detect(chafa.term_db_get_default(), environment);
-  chafa.strfreev(environment);
-  PixelMode mode = PixelMode::Symbols;
-  if (chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
-    mode = PixelMode::Kitty;
-  } else if (chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
-    mode = PixelMode::Sixels;
-  }
-  chafa.term_info_unref(terminal);
-  return mode;
+std::unique_ptr<ChafaPicture> ChafaPicture::Load(ColourMode colourMode, ShowsCharacter terminalShows,
+                                                 const Cp866Glyphs& glyphs, std::string& missing) {
+  std::unique_ptr<const ChafaFunctions> chafa = LoadChafa(missing);
+  if (!chafa) return nullptr;
+  return std::unique_ptr<ChafaPicture>(new ChafaPicture(std::move(chafa), colourMode, terminalShows, glyphs));
 }
 
-ChafaPicture::ChafaPicture(PixelMode pixelMode, ColourMode colourMode, ShowsCharacter terminalShows)
-    : chafa_(LoadChafa()),
-      pixelMode_(pixelMode),
+ChafaPicture::ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode,
+                           ShowsCharacter terminalShows, const Cp866Glyphs& glyphs)
+    : chafa_(std::move(chafa)),
       colourMode_(colourMode),
+      glyphs_(glyphs),
       symbols_(chafa_->symbol_map_new()),
       // The fallback terminal knows every sequence; which of them the terminal understands is the
       // caller's choice of pixel and colour mode.
       sequences_(chafa_->term_db_get_fallback_info(chafa_->term_db_get_default())) {
-  // The blocks and box lines that every terminal font has; wide symbols would break the grid, and
-  // inverted ones repeat others with foreground and background swapped.
-  const ChafaFunctions& chafa = *chafa_;
-  chafa.symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
-                                                                       CHAFA_SYMBOL_TAG_SPACE));
-  chafa.symbol_map_remove_by_tags(symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_WIDE |
-                                                                          CHAFA_SYMBOL_TAG_INVERTED));
+  // The blank, the half and quarter blocks and the full block: every pattern of lit quarters.
+  chafa_->symbol_map_add_by_tags(symbols_, CHAFA_SYMBOL_TAG_SPACE);
+  chafa_->symbol_map_add_by_range(symbols_, kFirstBlock, kLastBlock);
   // A terminal whose charset has none of them (ASCII, Latin-1) still draws lines with / | - and the like.
-  if (!KeepShownSymbols(chafa, symbols_, terminalShows)) chafa.symbol_map_add_by_tags(symbols_, CHAFA_SYMBOL_TAG_ASCII);
+  if (!KeepShownSymbols(*chafa_, symbols_, terminalShows)) {
+    chafa_->symbol_map_add_by_tags(symbols_, CHAFA_SYMBOL_TAG_ASCII);
+  }
 }
 
 ChafaPicture::~ChafaPicture() {
@@ -196,26 +327,64 @@ ChafaPicture::~ChafaPicture() {
   chafa_->symbol_map_unref(symbols_);
 }
 
-std::string ChafaPicture::Render(const Surface& surface, const CellArea& area) const {
+PixelMode ChafaPicture::ModeFor(bool terminalSaysSixels) const {
   const ChafaFunctions& chafa = *chafa_;
+  gchar** environment = chafa.get_environ();
+  ChafaTermInfo* terminal = chafa.term_db_detect(chafa.term_db_get_default(), environment);
+  chafa.strfreev(environment);
+  const bool kitty = chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
+  const bool sixels = chafa.term_info_have_seq(terminal, CHAFA_TERM_SEQ_BEGIN_SIXELS);
+  chafa.term_info_unref(terminal);
+  if (kitty) return PixelMode::Kitty;
+  if (sixels || terminalSaysSixels) return PixelMode::Sixels;
+  return PixelMode::Symbols;
+}
+
+std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const {
+  const ChafaFunctions& chafa = *chafa_;
+  const bool symbols = pixelMode == PixelMode::Symbols;
   ChafaCanvasConfig* config = chafa.canvas_config_new();
   chafa.canvas_config_set_geometry(config, area.columns, area.rows);
   chafa.canvas_config_set_cell_geometry(config, area.cellWidth, area.cellHeight);
-  chafa.canvas_config_set_pixel_mode(config, ChafaPixels(pixelMode_));
-  chafa.canvas_config_set_canvas_mode(config, ChafaColours(colourMode_));
+  chafa.canvas_config_set_pixel_mode(config, ChafaPixels(pixelMode));
+  chafa.canvas_config_set_canvas_mode(config, ChafaColours(colourMode_, pixelMode));
   chafa.canvas_config_set_symbol_map(config, symbols_);
   // The 16 colours are exact already: no contrast or saturation boost, no dithering between them.
   chafa.canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa.canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa.canvas_config_set_work_factor(config, 1.0f);
+  // The reduced image for symbols is drawn pixel for pixel, each cell's pattern one of the symbols:
+  // the least work finds it. Pixels are scaled smoothly.
+  chafa.canvas_config_set_work_factor(config, symbols ? 0.0f : 1.0f);
   chafa.canvas_config_set_bg_color(config, 0x000000);
+  // Symbols are drawn in the lit colour on black, never inverted: where a font's block does not quite
+  // fill its cell, black shows at the edge and not the colour.
+  chafa.canvas_config_set_fg_only_enabled(config, symbols);
 
   ChafaCanvas* canvas = chafa.canvas_new(config);
-  const std::vector<guint8> rgba = RgbaOf(surface);
-  chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kSurfaceWidth, kSurfaceHeight,
-                               4 * kSurfaceWidth);
+  if (symbols) {
+    const std::vector<LitCell> cells = LitCells(PixelsWithoutCaptions(surface), area);
+    const std::vector<guint8> rgba = LitPartsImage(cells, area);
+    chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), area.columns * kSymbolSize,
+                                 area.rows * kSymbolSize, 4 * area.columns * kSymbolSize);
+    // chafa found the symbols in white; each cell is shown in its own colour.
+    for (int row = 0; row < area.rows; ++row) {
+      for (int column = 0; column < area.columns; ++column) {
+        const LitCell& cell = cells[row * area.columns + column];
+        if (cell.parts != 0) chafa.canvas_set_colors_at(canvas, column, row, PackedRgb(cell.colour), 0x000000);
+      }
+    }
+    for (const Caption& caption : surface.Captions()) WriteCaption(chafa, canvas, caption, area, glyphs_);
+  } else {
+    std::vector<guint8> rgba;
+    ToRgba(surface.Pixels(), kSurfaceWidth * kSurfaceHeight, rgba);
+    chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kSurfaceWidth, kSurfaceHeight,
+                                 4 * kSurfaceWidth);
+  }
   GString* printed = chafa.canvas_print(canvas, sequences_);
-  std::string text = JoinRowsByCursorMoves(printed, area.columns);
+  // Only the foreground is printed for symbols: the background, black, is set once before them.
+  std::string text = symbols ? BlackBackground(colourMode_) : "";
+  text += JoinRowsByCursorMoves(printed, area.columns);
+  if (symbols) text += "\x1b[0m";  // which chafa leaves out when it prints only the foreground
   chafa.string_free(printed, TRUE);
   chafa.canvas_unref(canvas);
   chafa.canvas_config_unref(config);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/debug_log.h"
 #include "platform/terminal/picture_place.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
@@ -37,6 +38,12 @@ constexpr char kCancelSequence[] = "\030";
 
 // A lone ESC is the Escape key when nothing follows it within this time.
 constexpr int kEscapeTimeoutMilliseconds = 100;
+
+// Primary Device Attributes: the terminal answers with what it can do, sixels among them.
+constexpr char kAskDeviceAttributes[] = "\033[c";
+// A terminal answers at once; a slow line may take a moment more, a terminal that does not answer
+// costs the graphics screen's start no more than this.
+constexpr int kAnswerTimeoutMilliseconds = 100;
 
 // The ANSI colour number of each PC colour: the two orders differ (PC 1 blue is ANSI 4, PC 4 red ANSI 1 ...).
 constexpr std::array<int, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -177,6 +184,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   }
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
+  terminal_guard::Write(kAskDeviceAttributes);  // the answer is read with the input, whenever it comes
   // The screen is cleared before it is left: a terminal without an alternate screen (the Linux
   // console, GNU screen with its altscreen off) would keep it under the shell's prompt.
   terminal_guard::Engage(kCancelSequence + std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") +
@@ -324,16 +332,18 @@ void TerminalFrontEnd::Redraw() {
 }
 
 bool TerminalFrontEnd::StartGraphics() {
+  AwaitDeviceAttributes();
   const ColourMode colours = depth_ == ColourDepth::None     ? ColourMode::None
                              : depth_ == ColourDepth::Direct ? ColourMode::TrueColour
                              : COLORS >= 256                 ? ColourMode::Colours256
                                                              : ColourMode::Colours16;
-  try {
-    pixelMode_ = DetectPixelMode();
-    picture_ = std::make_unique<ChafaPicture>(pixelMode_, colours, &TerminalCharset::Shows);
-  } catch (const std::runtime_error&) {
-    return false;  // libchafa is not installed
+  std::string missing;
+  picture_ = ChafaPicture::Load(colours, &TerminalCharset::Shows, charset_.Glyphs(), missing);
+  if (!picture_) {
+    WriteDebugLog("libchafa cannot be used: " + missing);
+    return false;
   }
+  pixelMode_ = picture_->ModeFor(decoder_.Attributes().sixels);
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
@@ -359,7 +369,7 @@ void TerminalFrontEnd::DrawPicture() {
   const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area)));
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area, pixelMode_)));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 
@@ -370,6 +380,18 @@ void TerminalFrontEnd::CloseGraphics() {
   // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
   EraseScreen();
   clearok(curscr, TRUE);
+}
+
+// Reads input until the terminal's device attributes have come, for a short time at most, and only
+// while nothing else comes: input first means that the terminal has not answered.
+void TerminalFrontEnd::AwaitDeviceAttributes() {
+  const std::int64_t deadline = clock_.NowMilliseconds() + kAnswerTimeoutMilliseconds;
+  const std::size_t eventsBefore = events_.size();
+  while (!decoder_.Attributes().answered && events_.size() == eventsBefore) {
+    const std::int64_t left = deadline - clock_.NowMilliseconds();
+    pollfd source{STDIN_FILENO, POLLIN, 0};
+    if (left <= 0 || poll(&source, 1, static_cast<int>(left)) <= 0 || !ReadInput()) return;
+  }
 }
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {

@@ -39,7 +39,8 @@ class TerminalFrontEnd final : public FrontEnd {
   void Present(const TextScreen& screen, const PointerState& pointer) override;
   std::optional<InputEvent> NextEvent(bool wait) override;
   // The graphics screen fills the terminal, kept to the PC screen's shape: as sixels or a kitty image
-  // where the terminal is known to show them, otherwise as coloured Unicode symbols.
+  // where the terminal is known to show them (from its answer to the device attributes query sent at
+  // start-up, or from libchafa's terminal database), otherwise as coloured Unicode symbols.
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
@@ -71,6 +72,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void Redraw();
   void PlaceScreen();  // the view of shown_ in the terminal's size now
   bool ReadInput();
+  void AwaitDeviceAttributes();
   void Queue(const InputEvent& event);
   void LetGoOfButtons();
   bool EventReady() const { return !events_.empty() && ScreenFits(); }

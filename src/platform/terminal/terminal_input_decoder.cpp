@@ -14,8 +14,9 @@ constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kBell = 0x07;
 constexpr std::uint8_t kCancel = 0x18;
 constexpr std::uint8_t kSubstitute = 0x1A;
-// Longer than any report or key a terminal sends us; a longer sequence is read to its end and dropped.
-constexpr std::size_t kLongestParameters = 32;
+// Longer than any report, key or device attributes a terminal sends us; a longer sequence is read to
+// its end and dropped.
+constexpr std::size_t kLongestParameters = 64;
 // Numbers in a sequence stop growing here, far beyond any terminal's size.
 constexpr int kLargestNumber = 100000;
 
@@ -231,6 +232,8 @@ void TerminalInputDecoder::DispatchControlSequence(char final) {
     DispatchSgrMouse(final);
   } else if (final == 'Z' && parameters_.empty()) {
     Emit(InputEvent::Pressed(KeyCode::BackTab));
+  } else if (final == 'c' && parameters_.starts_with('?')) {
+    TakeDeviceAttributes();
   } else if (const auto arrow = ArrowOf(final); arrow && OnlyNumbers(parameters_)) {
     Emit(InputEvent::Pressed(*arrow));  // with or without modifiers
   }
@@ -240,6 +243,18 @@ void TerminalInputDecoder::DispatchSgrMouse(char final) {
   int numbers[3];
   if (!ParseNumbers(std::string_view(parameters_).substr(1), numbers, 3)) return;
   DispatchMouse(numbers[0], numbers[1], numbers[2], final == 'm');
+}
+
+// The attributes are numbers after the '?', the first the terminal's class: "?62;4;22" is a VT220
+// with sixels (4) and colour (22).
+void TerminalInputDecoder::TakeDeviceAttributes() {
+  attributes_.answered = true;
+  std::string_view rest = std::string_view(parameters_).substr(1);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    if (rest.substr(0, end) == "4") attributes_.sixels = true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
 }
 
 void TerminalInputDecoder::DispatchMouse(int buttonCode, int column, int row, bool released) {

@@ -20,9 +20,17 @@ namespace platform {
 // input to judge. Anything else is dropped whole without losing what follows: other keys (the Linux
 // console's F1 to F5 as ESC [ [ A to E among them), broken or overlong sequences, and the strings that
 // terminals send as answers (OSC, DCS, APC and PM, ended by ST or BEL).
-// Bytes may come in any pieces: a sequence split across reads is put together again.
+// Bytes may come in any pieces: a sequence split across reads is put together again. The terminal's
+// answer to the Primary Device Attributes query (ESC [ ? … c) is never input: it is taken whenever it
+// comes, and kept.
 class TerminalInputDecoder {
  public:
+  // What the terminal said of itself in its device attributes.
+  struct DeviceAttributes {
+    bool answered = false;
+    bool sixels = false;  // attribute 4
+  };
+
   // The terminal cell (0-based) where the PC screen's top-left cell is shown. Mouse reports are
   // made relative to it and clamped to the 80 × 25 screen.
   void SetScreenOrigin(int column, int row);
@@ -44,6 +52,8 @@ class TerminalInputDecoder {
   // Ctrl+L asks for the whole screen to be sent again; true once for each request.
   bool TakeRedrawRequest();
 
+  const DeviceAttributes& Attributes() const { return attributes_; }
+
  private:
   enum class State {
     Ground,
@@ -64,6 +74,7 @@ class TerminalInputDecoder {
   void StepControlString(std::uint8_t byte);
   void DispatchControlSequence(char final);
   void DispatchSgrMouse(char final);
+  void TakeDeviceAttributes();
   void DispatchMouse(int buttonCode, int column, int row, bool released);
   void Restart(std::uint8_t byte);  // the byte ends a broken sequence and is decoded afresh
   void Emit(const InputEvent& event) { events_.push_back(event); }
@@ -83,6 +94,7 @@ class TerminalInputDecoder {
   int originColumn_ = 0;
   int originRow_ = 0;
   bool redrawRequested_ = false;
+  DeviceAttributes attributes_;
   std::vector<InputEvent> events_;
 };
 

@@ -1,7 +1,9 @@
 #include "console/pc.h"
 
 #include <cstdlib>
+#include <deque>
 #include <optional>
+#include <utility>
 
 using platform::InputEvent;
 using platform::KeyCode;
@@ -31,6 +33,8 @@ struct Machine {
   std::optional<Shown> lastPresented;
   std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
+  // The program did something else than polling the mouse since the previous step, or has just started.
+  bool readingInterrupted = true;
 };
 
 Machine& TheMachine() {
@@ -87,6 +91,34 @@ void ApplyPointerKey(const InputEvent& event) {
   }
 }
 
+// Enter and Space, which click in a loop that reads.
+bool IsClickKey(const InputEvent& event) {
+  return event.key == KeyCode::Enter || (event.key == KeyCode::Character && event.character == ' ');
+}
+
+// Applies what came in while the program was not reading, as one step: the state it leaves is what
+// the driver reports now. Keys typed meanwhile click nothing: arrow keys still move the pointer.
+bool CatchUpWithArrivedInput() {
+  Machine& machine = TheMachine();
+  bool changed = ReleaseKeyClick();
+  std::deque<InputEvent> arrived = machine.frontEnd->TakeArrivedInput();
+  if (machine.held) {
+    arrived.push_front(*machine.held);
+    machine.held.reset();
+  }
+  for (const InputEvent& event : arrived) {
+    switch (event.kind) {
+      case InputEvent::Kind::Quit: EndProgram(0);
+      case InputEvent::Kind::Key:
+        if (!IsClickKey(event)) ApplyPointerKey(event);
+        break;
+      default: machine.mouse.Apply(event);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 void Install(platform::FrontEnd& frontEnd) {
@@ -102,6 +134,7 @@ TypedLine& Typed() { return TheMachine().typed; }
 bool EnterGraphicsMode() {
   Machine& machine = TheMachine();
   if (!machine.frontEnd->StartGraphics()) return false;
+  machine.readingInterrupted = true;
   machine.lastPresented.reset();
   machine.surface.Clear();
   machine.graphicsMode = true;
@@ -111,6 +144,7 @@ bool EnterGraphicsMode() {
 void LeaveGraphicsMode() {
   Machine& machine = TheMachine();
   machine.frontEnd->CloseGraphics();
+  machine.readingInterrupted = true;
   machine.lastPresented.reset();  // the text screen is shown whole again
   machine.graphicsMode = false;
   // Setting the text mode blanks the screen in the PC's default attribute; the program's own text
@@ -150,6 +184,7 @@ void TakePointerInput() {
   const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent && !machine.mouse.Reappearing();
   machine.lastRead = shown;
   machine.lastReadTookEvent = true;
+  if (std::exchange(machine.readingInterrupted, false) && CatchUpWithArrivedInput()) return;
   if (ReleaseKeyClick()) return;
 
   const std::optional<InputEvent> event = Next(quiet);
@@ -181,6 +216,7 @@ void TakePointerInput() {
 
 InputEvent NextKey() {
   Machine& machine = TheMachine();
+  machine.readingInterrupted = true;
   ReleaseKeyClick();
   for (;;) {
     Present();
@@ -189,6 +225,11 @@ InputEvent NextKey() {
     if (event.kind == InputEvent::Kind::Quit) EndProgram(0);
     machine.mouse.Apply(event);
   }
+}
+
+void Pause(int milliseconds) {
+  TheMachine().readingInterrupted = true;
+  TheMachine().frontEnd->Pause(milliseconds);
 }
 
 void EndProgram(int exitCode) {

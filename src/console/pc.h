@@ -46,10 +46,20 @@ void Present();
 // driver, or, when nothing waits and nothing changed since the previous step, sleeps until input
 // comes. Arrow keys move the pointer a cell; Enter and Space click (release at the next step);
 // other keys are dropped.
+//
+// The loops read without pause, so a step that follows another sees what the user did in between
+// event by event: a quick click counts. The first step after the program did something else (its
+// tones, a mode switch, the number entry) sees the driver as the user left it meanwhile: the latest
+// position and the buttons as they are now. A press and its release that both came meanwhile are no
+// click, a button still held is down, and a key typed meanwhile clicks nothing.
 void TakePointerInput();
 
-// The next key, for line input; pointer events that come first go to the mouse driver.
+// The next key, for line input; pointer events that come first go to the mouse driver. Keys typed
+// while the program did something else wait here in order, as in the PC's keyboard buffer.
 platform::InputEvent NextKey();
+
+// Lets the time pass without reading (a tone's wait).
+void Pause(int milliseconds);
 
 // Ends the program: the display is left as the user had it and the process exits with the code.
 [[noreturn]] void EndProgram(int exitCode);

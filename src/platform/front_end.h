@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
-#include "platform/clock.h"
 #include "platform/input_event.h"
 #include "platform/surface.h"
 #include "platform/text_screen.h"
@@ -29,6 +29,14 @@ class FrontEnd {
   // The next input event; with wait false, only one that is already there.
   virtual std::optional<InputEvent> NextEvent(bool wait) = 0;
 
+  // Every input event that is already there, in order, without waiting: after the program has done
+  // something else than reading, what came in meanwhile.
+  virtual std::deque<InputEvent> TakeArrivedInput() {
+    std::deque<InputEvent> arrived;
+    while (std::optional<InputEvent> event = NextEvent(false)) arrived.push_back(*event);
+    return arrived;
+  }
+
   // The graphics screen. StartGraphics is false where this front end cannot show pixels at all; while
   // graphics are on, PresentGraphics takes the place of Present; CloseGraphics goes back to the text
   // screen, which the caller then draws anew.
@@ -36,7 +44,9 @@ class FrontEnd {
   virtual void PresentGraphics(const Surface& surface, const PointerState& pointer) = 0;
   virtual void CloseGraphics() = 0;
 
-  virtual Clock& GetClock() = 0;
+  // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
+  // for the next read; the display is kept up meanwhile where it needs it.
+  virtual void Pause(int milliseconds) = 0;
   virtual ToneDevice& Tones() = 0;
 
   // Leaves the display as the user had it, shows the last screen's text where the user goes on,

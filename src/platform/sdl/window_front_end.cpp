@@ -36,6 +36,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   // A teaching program left open must not keep the screen saver away.
   sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // With poll sentinels, the first poll after a wait answers "nothing" without asking the window system,
+  // so a read would miss a release that has long come.
+  sdl->SetHint(SDL_HINT_POLL_SENTINEL, "0");
   // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdl->GetError();
@@ -122,7 +125,8 @@ void WindowFrontEnd::PresentGraphics(const Surface& surface, const PointerState&
 void WindowFrontEnd::CloseGraphics() { EnterMode(false); }
 
 // A mode starts on a black picture, as the PC's mode switch leaves it, and whatever is presented next is
-// drawn anew. The pointer's position is reported again in the new mode's coordinates.
+// drawn anew. The pointer's position is reported again in the new mode's coordinates, after what the
+// user did before the switch, which keeps its order.
 void WindowFrontEnd::EnterMode(bool graphics) {
   graphics_ = graphics;
   shownText_.reset();
@@ -130,6 +134,7 @@ void WindowFrontEnd::EnterMode(bool graphics) {
   IndexedImage& image = graphics ? graphicsImage_ : textImage_;
   std::fill(image.colours.begin(), image.colours.end(), 0);
   Show(image);
+  for (SDL_Event event; sdl_->PollEvent(&event);) Take(event);
   reportedPointer_.reset();
   int x, y;
   sdl_->GetMouseState(&x, &y);

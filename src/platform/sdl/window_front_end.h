@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
 #include "platform/pixels/window_scaling.h"
@@ -35,7 +36,7 @@ class WindowFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
-  Clock& GetClock() override { return clock_; }
+  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 

@@ -9,6 +9,7 @@
 
 #include "platform/terminal/chafa_picture.h"
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_input_decoder.h"
@@ -41,7 +42,8 @@ class TerminalFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
-  Clock& GetClock() override { return clock_; }
+  // Redraws at once where the terminal asks for it meanwhile (a resize, Ctrl+L, going on after a stop).
+  void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
@@ -63,12 +65,13 @@ class TerminalFrontEnd final : public FrontEnd {
   void DrawTooSmallNotice();
   void Redraw();
   void PlaceScreen();
+  bool TakeTerminalInput(int timeoutMilliseconds);
   bool ReadInput();
   void Queue(const InputEvent& event);
   void LetGoOfButtons();
   bool EventReady() const { return !events_.empty() && ScreenFits(); }
   void HandleWakeups();
-  int PollTimeout(bool wait) const;
+  int PollTimeout(int limit) const;
 
   Clock& clock_;
   ToneDevice& tones_;

@@ -174,6 +174,9 @@ void Present() {
 
 void TakePointerInput() {
   Machine& machine = TheMachine();
+  // Input that came while the program did not read is taken before the screen is shown, so that all
+  // that comes after it answers what the user sees.
+  const bool caughtUp = std::exchange(machine.readingInterrupted, false) && CatchUpWithArrivedInput();
   Present();
   const Shown shown = ShownNow();
   // A loop's pass after a step that brought nothing and changed nothing would do what the previous
@@ -184,8 +187,7 @@ void TakePointerInput() {
   const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent && !machine.mouse.Reappearing();
   machine.lastRead = shown;
   machine.lastReadTookEvent = true;
-  if (std::exchange(machine.readingInterrupted, false) && CatchUpWithArrivedInput()) return;
-  if (ReleaseKeyClick()) return;
+  if (caughtUp || ReleaseKeyClick()) return;
 
   const std::optional<InputEvent> event = Next(quiet);
   machine.lastReadTookEvent = event.has_value();

@@ -21,7 +21,9 @@ const webPage = (() => {
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
-  let audio = null;  // browsers allow sound only once the user has clicked or typed
+  // Browsers allow sound only once the user has clicked or typed. The context runs only while a tone
+  // sounds: a running one keeps the audio thread busy, even when silent.
+  let audio = null;
   let ended = false;
   let textWanted = false;
 
@@ -46,18 +48,13 @@ const webPage = (() => {
   }
 
   function startAudio() {
-    if (audio) {
-      audio.context.resume();
-      return;
-    }
+    if (audio) return;
     const context = new AudioContext();
-    const oscillator = context.createOscillator();
     const gain = context.createGain();
-    oscillator.type = "square";
-    gain.gain.value = 0;
-    oscillator.connect(gain).connect(context.destination);
-    oscillator.start();
-    audio = { context, oscillator, gain };
+    gain.gain.value = toneVolume;
+    gain.connect(context.destination);
+    context.suspend();
+    audio = { context, gain, oscillator: null };
   }
 
   canvas.addEventListener("pointerdown", (domEvent) => {
@@ -156,15 +153,25 @@ const webPage = (() => {
       return new Promise((resolve) => { wakeProgram = resolve; });
     },
 
+    // A new tone during a tone changes the pitch of the one oscillator, without a gap.
     startTone(frequency) {
       if (!audio) return;
-      const now = audio.context.currentTime;
-      audio.oscillator.frequency.setValueAtTime(frequency, now);
-      audio.gain.gain.setValueAtTime(toneVolume, now);
+      if (!audio.oscillator) {
+        audio.oscillator = audio.context.createOscillator();
+        audio.oscillator.type = "square";
+        audio.oscillator.connect(audio.gain);
+        audio.oscillator.start();
+        audio.context.resume();
+      }
+      audio.oscillator.frequency.setValueAtTime(frequency, audio.context.currentTime);
     },
 
     silence() {
-      if (audio) audio.gain.gain.setValueAtTime(0, audio.context.currentTime);
+      if (!audio?.oscillator) return;
+      audio.oscillator.stop();
+      audio.oscillator.disconnect();
+      audio.oscillator = null;
+      audio.context.suspend();
     },
 
     // The program waits for typed text, or no longer.

@@ -141,7 +141,7 @@ void StartTone(int frequency) {
 
 void Wait(int milliseconds) {
   pc::Present();
-  pc::Front().GetClock().SleepMilliseconds(milliseconds);
+  pc::Pause(milliseconds);
 }
 
 void Silence() { pc::Front().Tones().Silence(); }

@@ -1,7 +1,9 @@
 #include "console/pc.h"
 
 #include <cstdlib>
+#include <deque>
 #include <optional>
+#include <utility>
 
 using platform::InputEvent;
 using platform::KeyCode;
@@ -33,6 +35,8 @@ struct Machine {
   std::optional<Shown> lastRead;  // what the user saw at the previous step of pointer input
   bool lastReadTookEvent = false;
   bool textInputWanted = false;  // as the front end was last told
+  // The program did something else than polling the mouse since the previous step, or has just started.
+  bool readingInterrupted = true;
 };
 
 Machine& TheMachine() {
@@ -102,6 +106,35 @@ void WantTextInput(bool wanted) {
   machine.frontEnd->WantTextInput(wanted);
 }
 
+// Enter, Space and Esc, which click in a loop that reads.
+bool IsClickKey(const InputEvent& event) {
+  return event.key == KeyCode::Enter || event.key == KeyCode::Escape ||
+         (event.key == KeyCode::Character && event.character == ' ');
+}
+
+// Applies what came in while the program was not reading, as one step: the state it leaves is what
+// the driver reports now. Keys typed meanwhile click nothing: arrow keys still move the pointer.
+bool CatchUpWithArrivedInput() {
+  Machine& machine = TheMachine();
+  bool changed = ReleaseKeyClick();
+  std::deque<InputEvent> arrived = machine.frontEnd->TakeArrivedInput();
+  if (machine.held) {
+    arrived.push_front(*machine.held);
+    machine.held.reset();
+  }
+  for (const InputEvent& event : arrived) {
+    switch (event.kind) {
+      case InputEvent::Kind::Quit: EndProgram(0);
+      case InputEvent::Kind::Key:
+        if (!IsClickKey(event)) ApplyPointerKey(event);
+        break;
+      default: machine.mouse.Apply(event);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 void Install(platform::FrontEnd& frontEnd) {
@@ -118,6 +151,7 @@ TypedLine& Typed() { return TheMachine().typed; }
 bool EnterGraphicsMode() {
   Machine& machine = TheMachine();
   if (!machine.frontEnd->StartGraphics()) return false;
+  machine.readingInterrupted = true;
   machine.lastPresented.reset();
   machine.surface.Clear();
   machine.graphicsMode = true;
@@ -127,6 +161,7 @@ bool EnterGraphicsMode() {
 void LeaveGraphicsMode() {
   Machine& machine = TheMachine();
   machine.frontEnd->CloseGraphics();
+  machine.readingInterrupted = true;
   machine.lastPresented.reset();  // the text screen is shown whole again
   machine.graphicsMode = false;
   // Setting the text mode blanks the screen in the PC's default attribute; the program's own text
@@ -156,6 +191,9 @@ void Present() {
 
 void TakePointerInput() {
   Machine& machine = TheMachine();
+  // Input that came while the program did not read is taken before the screen is shown, so that all
+  // that comes after it answers what the user sees.
+  const bool caughtUp = std::exchange(machine.readingInterrupted, false) && CatchUpWithArrivedInput();
   Present();
   WantTextInput(false);
   const Shown shown = ShownNow();
@@ -167,7 +205,7 @@ void TakePointerInput() {
   const bool quiet = shown == machine.lastRead && !machine.lastReadTookEvent && !machine.mouse.Reappearing();
   machine.lastRead = shown;
   machine.lastReadTookEvent = true;
-  if (ReleaseKeyClick()) return;
+  if (caughtUp || ReleaseKeyClick()) return;
 
   const std::optional<InputEvent> event = Next(quiet);
   machine.lastReadTookEvent = event.has_value();
@@ -198,6 +236,7 @@ void TakePointerInput() {
 
 InputEvent NextKey() {
   Machine& machine = TheMachine();
+  machine.readingInterrupted = true;
   ReleaseKeyClick();
   for (;;) {
     Present();
@@ -207,6 +246,11 @@ InputEvent NextKey() {
     if (event.kind == InputEvent::Kind::Quit) EndProgram(0);
     machine.mouse.Apply(event);
   }
+}
+
+void Pause(int milliseconds) {
+  TheMachine().readingInterrupted = true;
+  TheMachine().frontEnd->Pause(milliseconds);
 }
 
 void EndProgram(int exitCode) {

@@ -49,11 +49,21 @@ void Present();
 // driver, or, when nothing waits and nothing changed since the previous step, sleeps until input
 // comes. The keys of the screen's key targets move the pointer to its lines; arrow keys that are not
 // theirs move it a cell; Enter and Space click (release at the next step); other keys are dropped.
+//
+// The loops read without pause, so a step that follows another sees what the user did in between
+// event by event: a quick click counts. The first step after the program did something else (its
+// tones, a mode switch, the number entry) sees the driver as the user left it meanwhile: the latest
+// position and the buttons as they are now. A press and its release that both came meanwhile are no
+// click, a button still held is down, and a key typed meanwhile clicks nothing.
 void TakePointerInput();
 
-// The next key, for line input; pointer events that come first go to the mouse driver. From the first
-// such wait until the next step of pointer input the front end knows that typed text is wanted.
+// The next key, for line input; pointer events that come first go to the mouse driver. Keys typed
+// while the program did something else wait here in order, as in the PC's keyboard buffer. From the
+// first such wait until the next step of pointer input the front end knows that typed text is wanted.
 platform::InputEvent NextKey();
+
+// Lets the time pass without reading (a tone's wait).
+void Pause(int milliseconds);
 
 // Ends the program: the display is left as the user had it and the process exits with the code.
 [[noreturn]] void EndProgram(int exitCode);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/input_event.h"
 #include "platform/surface.h"
 #include "platform/text_screen.h"
@@ -35,6 +35,14 @@ class FrontEnd {
   // the keyboard is always at hand there is nothing to do.
   virtual void WantTextInput(bool /*wanted*/) {}
 
+  // Every input event that is already there, in order, without waiting: after the program has done
+  // something else than reading, what came in meanwhile.
+  virtual std::deque<InputEvent> TakeArrivedInput() {
+    std::deque<InputEvent> arrived;
+    while (std::optional<InputEvent> event = NextEvent(false)) arrived.push_back(*event);
+    return arrived;
+  }
+
   // The graphics screen. StartGraphics is false where this front end cannot show pixels at all; while
   // graphics are on, PresentGraphics takes the place of Present; CloseGraphics goes back to the text
   // screen, which the caller then draws anew.
@@ -46,7 +54,9 @@ class FrontEnd {
   // where this front end has room for it beside the PC's screen, from now until the next one.
   virtual void ShowHint(std::string_view text, std::string_view english) = 0;
 
-  virtual Clock& GetClock() = 0;
+  // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
+  // for the next read; the display is kept up meanwhile where it needs it.
+  virtual void Pause(int milliseconds) = 0;
   virtual ToneDevice& Tones() = 0;
 
   // Leaves the display as the user had it, shows the last screen's text where the user goes on,

@@ -422,6 +422,37 @@ TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow
   EXPECT_EQ(program_->Output(), "clicked at 321 457\n") << "the driver counts in the picture's pixels";
 }
 
+// A user's click on the initial-approximation button, single or double, with the button held 0.1 s each
+// time: the graphics screen comes after the tones and stays until the next click.
+class InitialGuessClickTest : public WindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(InitialGuessClickTest, TheGraphicsScreenStaysUntilAClickAfterItsTones) {
+  constexpr std::chrono::milliseconds kHeld(100);
+  constexpr char kInitialGuessButton[] = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
+  const Layout layout{2, 0, 80};
+  // The graphics screen's vertical axis, at the 640 × 480 picture's scale of 2.
+  const auto axisShown = [](const Screenshot& shot) -> testing::AssertionResult {
+    if (shot.At(2 * 20 + 1, 2 * 100 + 1) == kLightGrey) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no axis";
+  };
+  StartProgram();
+  PointAt(MiddleOfCell(layout, 30, kItem2MouseRow));
+  ASSERT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kYellow); }));
+  x_.Click(kHeld);
+  PointAt(MiddleOfCell(layout, 30, 20));
+  ASSERT_TRUE(Eventually(
+      [&](const Screenshot& shot) { return LineShows(shot, layout, 21, kInitialGuessButton, kYellow, 31); }));
+  for (int click = 0; click < GetParam(); ++click) x_.Click(kHeld);
+  ASSERT_TRUE(Eventually(axisShown));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(axisShown(x_.Capture(window_)));
+
+  x_.Click(kHeld);
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 9, kTitle, kCyan); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleAndDouble, InitialGuessClickTest, testing::Values(1, 2));
+
 // Alt+Enter on the title screen takes the window to full screen and back, with the picture and the pointer
 // at the scale of each.
 void WindowTest::ExpectAltEnterTogglesFullScreen() {

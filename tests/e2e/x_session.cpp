@@ -222,8 +222,10 @@ void XSession::ParkPointer() {
   XSync(display_, False);
 }
 
-void XSession::Click() {
+void XSession::Click(std::chrono::milliseconds held) {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(held);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XSync(display_, False);
 }

@@ -68,7 +68,8 @@ class XSession {
 
   void MovePointer(Window window, int x, int y);
   void ParkPointer();  // at the screen's top left corner
-  void Click();
+  // The left button down and, after the time it is held, up again.
+  void Click(std::chrono::milliseconds held = std::chrono::milliseconds(0));
   void TapKey(const char* keyName, const char* modifierName = nullptr);
   // What a window manager sends when the user closes the window.
   void AskToClose(Window window);

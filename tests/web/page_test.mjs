@@ -62,6 +62,7 @@ async function openProgram(device = { viewport: { width: 1400, height: 900 } }) 
     window.tonesPlayed = [];
     const createOscillator = AudioContext.prototype.createOscillator;
     AudioContext.prototype.createOscillator = function () {
+      window.toneContext = this;
       const oscillator = createOscillator.call(this);
       const setValueAtTime = oscillator.frequency.setValueAtTime;
       oscillator.frequency.setValueAtTime = function (frequency, time) {
@@ -282,6 +283,55 @@ test("Newton's table, and its graphics screen with the two step lines on 640 × 
   await page.mouse.click(box.x + 600, box.y + 100);
   await waitForRow(page, 12, firstItem);
   assert.equal(await page.evaluate(() => document.getElementById("screen").height), 400);
+  await closeCleanly(page);
+});
+
+test("a single and a double click on the initial approximation's button: the graphics screen stays until the next click", async () => {
+  for (const clicks of [1, 2]) {
+    const page = await openProgram();
+    await click(page, 40, 12);
+    await page.clock.runFor(clickTones);
+    await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
+    for (let i = 0; i < clicks; ++i) await click(page, 40, 20);  // a second one comes during the tones
+    await page.clock.runFor(clickTones);
+    await page.waitForFunction(() => document.getElementById("screen").height === 480);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.getElementById("screen").height), 480, `${clicks} clicks`);
+    assert.equal(await pixelAt(page, 20, 100), lightGrey);
+
+    const box = await page.locator("#screen").boundingBox();
+    await page.mouse.click(box.x + 600, box.y + 100);
+    await waitForRow(page, 12, firstItem);
+    await closeCleanly(page);
+  }
+});
+
+test("a click during the tones where the next screen's button will be is no click there", async () => {
+  const page = await openProgram();
+  await click(page, 40, 13);
+  await click(page, 40, 22);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+  await waitForColour(page, menuLine(22), yellow);  // hovered, not clicked
+  await page.clock.runFor(clickTones);
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.evaluate(() => window.tonesPlayed), [100, 300, 350]);
+  assert.equal((await screenRows(page))[6].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+  await closeCleanly(page);
+});
+
+// A running audio context keeps the browser's audio thread busy even when it plays nothing.
+test("after a click's tones the sound is off: the audio context is suspended", async () => {
+  const page = await openProgram();
+  await click(page, 40, 13);
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+  await page.waitForFunction(() => window.toneContext?.state === "suspended");
+  await moveTo(page, 5, 5);  // a click that plays nothing leaves it so
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => window.toneContext.state), "suspended");
   await closeCleanly(page);
 });
 

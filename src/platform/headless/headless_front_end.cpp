@@ -7,18 +7,18 @@ namespace platform {
 void HeadlessFrontEnd::MoveTo(int column, int row) {
   pointerX_ = column * kDriverUnitsPerCell;
   pointerY_ = row * kDriverUnitsPerCell;
-  script_.push_back(InputEvent::PointerMoved(pointerX_, pointerY_));
+  Queue(InputEvent::PointerMoved(pointerX_, pointerY_));
 }
 
-void HeadlessFrontEnd::PressLeft() { script_.push_back(InputEvent::Pressed(MouseButton::Left, pointerX_, pointerY_)); }
+void HeadlessFrontEnd::PressLeft() { Queue(InputEvent::Pressed(MouseButton::Left, pointerX_, pointerY_)); }
 void HeadlessFrontEnd::ReleaseLeft() {
-  script_.push_back(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_));
+  Queue(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_));
 }
 void HeadlessFrontEnd::PressRight() {
-  script_.push_back(InputEvent::Pressed(MouseButton::Right, pointerX_, pointerY_));
+  Queue(InputEvent::Pressed(MouseButton::Right, pointerX_, pointerY_));
 }
 void HeadlessFrontEnd::ReleaseRight() {
-  script_.push_back(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_));
+  Queue(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_));
 }
 
 void HeadlessFrontEnd::Click(int column, int row) {
@@ -27,7 +27,7 @@ void HeadlessFrontEnd::Click(int column, int row) {
   ReleaseLeft();
 }
 
-void HeadlessFrontEnd::Key(KeyCode key) { script_.push_back(InputEvent::Pressed(key)); }
+void HeadlessFrontEnd::Key(KeyCode key) { Queue(InputEvent::Pressed(key)); }
 
 void HeadlessFrontEnd::Type(std::string_view utf8) {
   for (const char character : Cp866OfUtf8(utf8)) {
@@ -38,7 +38,7 @@ void HeadlessFrontEnd::Type(std::string_view utf8) {
     } else if (character == '\t') {
       Key(KeyCode::Tab);
     } else {
-      script_.push_back(InputEvent::Typed(static_cast<std::uint8_t>(character)));
+      Queue(InputEvent::Typed(static_cast<std::uint8_t>(character)));
     }
   }
 }
@@ -65,7 +65,7 @@ std::optional<InputEvent> HeadlessFrontEnd::NextEvent(bool wait) {
     if (wait) throw OutOfInput{};
     return std::nullopt;
   }
-  const InputEvent event = script_.front();
+  const InputEvent event = script_.front().event;
   script_.pop_front();
   return event;
 }
@@ -73,6 +73,15 @@ std::optional<InputEvent> HeadlessFrontEnd::NextEvent(bool wait) {
 void HeadlessFrontEnd::ShowHint(std::string_view text, std::string_view english) {
   hint_ = text;
   englishHint_ = english;
+}
+
+std::deque<InputEvent> HeadlessFrontEnd::TakeArrivedInput() {
+  std::deque<InputEvent> arrived;
+  while (!script_.empty() && script_.front().meanwhile) {
+    arrived.push_back(script_.front().event);
+    script_.pop_front();
+  }
+  return arrived;
 }
 
 void HeadlessFrontEnd::End(const TextScreen& last, int exitCode) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 
 namespace platform {
@@ -36,8 +37,17 @@ class HeadlessFrontEnd final : public FrontEnd {
   void Click(int column, int row);  // move, press, release
   void Key(KeyCode key);
   void Type(std::string_view utf8);  // characters; '\n' is Enter, '\b' Backspace, '\t' Tab
-  void Queue(const InputEvent& event) { script_.push_back(event); }
+  void Queue(const InputEvent& event) { script_.push_back({event, scriptingMeanwhile_}); }
   bool ScriptDone() const { return script_.empty(); }
+  // What the user does while the program does not read (during its tones, its drawing, the number
+  // entry): all of it is there at the program's next read. The rest of the script comes as the
+  // program reads it.
+  template <typename Actions>
+  void Meanwhile(Actions actions) {
+    scriptingMeanwhile_ = true;
+    actions();
+    scriptingMeanwhile_ = false;
+  }
 
   const TextScreen& Shown() const { return shown_; }
   const PointerState& ShownPointer() const { return shownPointer_; }
@@ -59,7 +69,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::optional<InputEvent> NextEvent(bool wait) override;
   void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
   void ShowHint(std::string_view text, std::string_view english) override;
-  Clock& GetClock() override { return clock_; }
+  std::deque<InputEvent> TakeArrivedInput() override;
+  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return toneRecorder_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
@@ -87,7 +98,12 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   int pointerX_ = kDriverWidth / 2;
   int pointerY_ = kDriverHeight / 2;
-  std::deque<InputEvent> script_;
+  struct Scripted {
+    InputEvent event;
+    bool meanwhile;
+  };
+  std::deque<Scripted> script_;
+  bool scriptingMeanwhile_ = false;
   TextScreen shown_;
   PointerState shownPointer_;
   int presents_ = 0;

@@ -68,6 +68,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   // SIGINT, SIGTERM and SIGHUP end the program as they end it in a terminal, not as a request to close the
   // window: see EndOnSignals.
   sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // With poll sentinels, the first poll after a wait answers "nothing" without asking the window system,
+  // so a read would miss a release that has long come.
+  sdl->SetHint(SDL_HINT_POLL_SENTINEL, "0");
   // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdl->GetError();
@@ -153,7 +156,8 @@ void WindowFrontEnd::ShowHint(std::string_view text, std::string_view) {
 }
 
 // A mode starts on a black picture, as the PC's mode switch leaves it, and whatever is presented next is
-// drawn anew. The pointer's position is reported again in the new mode's coordinates.
+// drawn anew. The pointer's position is reported again in the new mode's coordinates, after what the
+// user did before the switch, which keeps its order.
 void WindowFrontEnd::EnterMode(bool graphics) {
   graphics_ = graphics;
   shownText_.reset();
@@ -161,6 +165,7 @@ void WindowFrontEnd::EnterMode(bool graphics) {
   IndexedImage& image = graphics ? graphicsImage_ : textImage_;
   std::fill(image.colours.begin(), image.colours.end(), 0);
   Redraw();
+  for (SDL_Event event; sdl_->PollEvent(&event);) Take(event);
   reportedPointer_.reset();
   int x, y;
   sdl_->GetMouseState(&x, &y);

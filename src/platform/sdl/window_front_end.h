@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
 #include "platform/pixels/window_scaling.h"
@@ -37,7 +38,7 @@ class WindowFrontEnd final : public FrontEnd {
   void CloseGraphics() override;
   // In the title bar, after the program's name.
   void ShowHint(std::string_view text, std::string_view english) override;
-  Clock& GetClock() override { return clock_; }
+  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 

@@ -396,13 +396,8 @@ void TerminalFrontEnd::AwaitDeviceAttributes() {
 
 std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
   while (!EventReady()) {
-    pollfd sources[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_guard::WakeFd(), POLLIN, 0}};
-    if (poll(sources, 2, PollTimeout(wait)) < 0 && errno != EINTR) return InputEvent::QuitRequested();
-    if (sources[1].revents & POLLIN) HandleWakeups();
-    if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return InputEvent::QuitRequested();
-    if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) {
-      for (const InputEvent& event : decoder_.GiveUpPending()) Queue(event);
-    }
+    // Sleeps without limit while nothing is pending, so an idle program takes no CPU.
+    if (!TakeTerminalInput(PollTimeout(wait ? -1 : 0))) return InputEvent::QuitRequested();
     if (!wait && !EventReady()) return std::nullopt;
   }
   const InputEvent event = events_.front();
@@ -410,11 +405,35 @@ std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
   return event;
 }
 
-// Sleeps without limit while nothing is pending, so an idle program takes no CPU.
-int TerminalFrontEnd::PollTimeout(bool wait) const {
-  if (!wait) return 0;
-  if (!decoder_.Pending()) return -1;
-  return static_cast<int>(std::max<std::int64_t>(0, pendingDeadline_ - clock_.NowMilliseconds()));
+// The input waits in the queue for the next read, but what the terminal asks to be redrawn is drawn now.
+void TerminalFrontEnd::Pause(int milliseconds) {
+  const std::int64_t end = clock_.NowMilliseconds() + milliseconds;
+  for (std::int64_t now = clock_.NowMilliseconds(); now < end; now = clock_.NowMilliseconds()) {
+    if (!TakeTerminalInput(PollTimeout(static_cast<int>(end - now)))) {
+      clock_.SleepMilliseconds(static_cast<int>(end - now));  // the terminal is gone: the next read says so
+      return;
+    }
+  }
+}
+
+// Waits up to the timeout (-1: without limit) for the terminal, then takes what it sent: its input into
+// the queue, and a resize, a stop's end or a request to redraw as a redraw. False when it is gone.
+bool TerminalFrontEnd::TakeTerminalInput(int timeoutMilliseconds) {
+  pollfd sources[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_guard::WakeFd(), POLLIN, 0}};
+  if (poll(sources, 2, timeoutMilliseconds) < 0 && errno != EINTR) return false;
+  if (sources[1].revents & POLLIN) HandleWakeups();
+  if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return false;
+  if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) {
+    for (const InputEvent& event : decoder_.GiveUpPending()) Queue(event);
+  }
+  return true;
+}
+
+// The limit (-1: none), shortened to when a started sequence is given up.
+int TerminalFrontEnd::PollTimeout(int limit) const {
+  if (!decoder_.Pending() || limit == 0) return limit;
+  const int untilGivenUp = static_cast<int>(std::max<std::int64_t>(0, pendingDeadline_ - clock_.NowMilliseconds()));
+  return limit < 0 ? untilGivenUp : std::min(limit, untilGivenUp);
 }
 
 // Reads what the terminal sent; false when the terminal is gone.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/terminal/chafa_picture.h"
 #include "platform/terminal/screen_view.h"
@@ -47,7 +48,8 @@ class TerminalFrontEnd final : public FrontEnd {
   // Shown dim on the row under the PC's screen, or under the graphics picture, where the terminal has
   // that row.
   void ShowHint(std::string_view text, std::string_view english) override;
-  Clock& GetClock() override { return clock_; }
+  // Redraws at once where the terminal asks for it meanwhile (a resize, Ctrl+L, going on after a stop).
+  void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
@@ -71,13 +73,14 @@ class TerminalFrontEnd final : public FrontEnd {
   void DrawHint(int row);
   void Redraw();
   void PlaceScreen();  // the view of shown_ in the terminal's size now
+  bool TakeTerminalInput(int timeoutMilliseconds);
   bool ReadInput();
   void AwaitDeviceAttributes();
   void Queue(const InputEvent& event);
   void LetGoOfButtons();
   bool EventReady() const { return !events_.empty() && ScreenFits(); }
   void HandleWakeups();
-  int PollTimeout(bool wait) const;
+  int PollTimeout(int limit) const;
 
   Clock& clock_;
   ToneDevice& tones_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
 #include "platform/pixels/window_scaling.h"
@@ -31,7 +32,7 @@ class WebFrontEnd final : public FrontEnd {
   // Under the canvas, with its English under it, and as the last line of the screen readers' copy.
   void ShowHint(std::string_view text, std::string_view english) override;
 
-  Clock& GetClock() override { return clock_; }
+  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,14 +39,14 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
   }
   // The terminal's characters are those of the user's locale; numbers keep the C locale's way.
   std::setlocale(LC_CTYPE, "");
-  try {
-    platform::TerminalFrontEnd frontEnd(clock, tones);
-    pc::Install(frontEnd);
-    RunMainProgram();
-  } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "numerical-methods: %s\n", error.what());
+  std::string error;
+  const std::unique_ptr<platform::TerminalFrontEnd> terminal = platform::TerminalFrontEnd::Open(clock, tones, error);
+  if (!terminal) {
+    std::fprintf(stderr, "numerical-methods: %s\n", error.c_str());
     return 2;
   }
+  pc::Install(*terminal);
+  RunMainProgram();
 }
 
 // The program in a window of its own.

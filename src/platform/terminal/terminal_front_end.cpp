@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -96,13 +95,14 @@ void HandWindowSizeToNcurses() {
   setenv("LINES", std::to_string(held.rows).c_str(), 1);
 }
 
-// ncurses on the terminal named by TERM, or on its direct-colour variant (TerminalTypeForColours).
-void StartNcurses() {
+// ncurses on the terminal named by TERM, or on its direct-colour variant (TerminalTypeForColours);
+// false, with the reason in error, where ncurses cannot start on it.
+bool StartNcurses(std::string& error) {
   HandWindowSizeToNcurses();
   const std::string type = TerminalTypeForColours();
-  if (newterm(type.c_str(), stdout, stdin) == nullptr) {
-    throw std::runtime_error("cannot use the terminal type \"" + type + "\"");
-  }
+  if (newterm(type.c_str(), stdout, stdin) != nullptr) return true;
+  error = "cannot use the terminal type \"" + type + "\"";
+  return false;
 }
 
 // The user's wish for text without colour (no-color.org): NO_COLOR set, and not empty.
@@ -165,11 +165,15 @@ std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize windo
 
 }  // namespace
 
-TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
-  CheckTerminalType();
-  if (!charset_.IsUtf8()) decoder_.UseSingleByteCharset(charset_.Cp866OfHighBytes());
+std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Clock& clock, ToneDevice& tones, std::string& error) {
+  if (!CheckTerminalType(error)) return nullptr;
   terminal_guard::Install();
-  StartNcurses();
+  if (!StartNcurses(error)) return nullptr;
+  return std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(clock, tones));
+}
+
+TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
+  if (!charset_.IsUtf8()) decoder_.UseSingleByteCharset(charset_.Cp866OfHighBytes());
   cbreak();  // keys one by one; Ctrl+C and Ctrl+Z still signal
   noecho();
   nonl();

@@ -30,9 +30,10 @@ namespace platform {
 class TerminalFrontEnd final : public FrontEnd {
  public:
   // Takes over the terminal on standard input and output, in the charset of the current LC_CTYPE
-  // locale. Throws std::runtime_error, before anything is written to it, when TERM is not set or
-  // names a terminal that terminfo does not know or that cannot put text at a cell ("dumb").
-  TerminalFrontEnd(Clock& clock, ToneDevice& tones);
+  // locale. Where it cannot, nothing, with the reason in error: where TERM is not set or names a
+  // terminal that terminfo does not know or that cannot put text at a cell ("dumb"), found before
+  // anything is written to the terminal, or where ncurses cannot start on it.
+  static std::unique_ptr<TerminalFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -57,6 +58,10 @@ class TerminalFrontEnd final : public FrontEnd {
   // How the terminal shows colours: not at all (a monochrome terminal, or NO_COLOR set), 8 ANSI
   // colours (bright ones in bold), 16 ANSI colours, or any RGB.
   enum class ColourDepth { None, Eight, Sixteen, Direct };
+
+  // The rest of the start, once ncurses runs on the terminal: its modes and colours, the start
+  // written out, the guard engaged.
+  TerminalFrontEnd(Clock& clock, ToneDevice& tones);
 
   int TerminalColour(int pcColour) const;
   bool NeedsBold(int pcColour) const { return depth_ == ColourDepth::Eight && pcColour >= 8; }

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,20 +14,25 @@
 
 namespace platform {
 
-void CheckTerminalType() {
+bool CheckTerminalType(std::string& error) {
   const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') throw std::runtime_error("TERM is not set, so the terminal's kind is unknown");
+  if (type == nullptr || *type == '\0') {
+    error = "TERM is not set, so the terminal's kind is unknown";
+    return false;
+  }
   const std::string named = std::string("the terminal type \"") + type + "\"";
   // Given somewhere to report to, setupterm prints nothing. It fails for a generic type such as
   // "unknown" too, which tells too little to go on.
   int status = 0;
   if (setupterm(type, STDOUT_FILENO, &status) != OK) {
-    throw std::runtime_error(named + " is not known here, or tells too little to draw on");
+    error = named + " is not known here, or tells too little to draw on";
+    return false;
   }
   const char* moveCursor = tigetstr("cup");
   const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
   del_curterm(cur_term);
-  if (!addressable) throw std::runtime_error(named + " cannot put text at a place on the screen");
+  if (!addressable) error = named + " cannot put text at a place on the screen";
+  return addressable;
 }
 
 namespace {

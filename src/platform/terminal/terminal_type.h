@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Throws std::runtime_error unless TERM names a terminal type that terminfo knows and that can put
-// text at any cell of the screen; "dumb" and "unknown" cannot. Writes nothing to the terminal.
-void CheckTerminalType();
+// True when TERM names a terminal type that terminfo knows and that can put text at any cell of the
+// screen; otherwise false, with the reason in error ("dumb" and "unknown" cannot). Writes nothing to
+// the terminal.
+bool CheckTerminalType(std::string& error);
 
 // The terminal type that ncurses is started on: TERM, or the direct-colour entry of its family where
 // the terminal declares 24-bit colour (COLORTERM=truecolor or 24bit, or terminfo's RGB or Tc flag)

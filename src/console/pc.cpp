@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/shown_text.h"
+
 using platform::InputEvent;
 using platform::KeyCode;
 
@@ -14,10 +16,8 @@ namespace {
 // What a front end shows: when none of it changed between two steps of pointer input, the program has
 // nothing new to show and may sleep until input comes.
 struct Shown {
-  std::uint64_t screenRevision;
+  platform::ShownText text;
   std::uint64_t surfaceRevision;
-  int cursorColumn, cursorRow;  // only while the cursor is shown
-  platform::PointerState pointer;
   bool operator==(const Shown&) const = default;
 };
 
@@ -46,11 +46,7 @@ Machine& TheMachine() {
 
 Shown ShownNow() {
   const Machine& machine = TheMachine();
-  const platform::TextScreen& screen = machine.screen;
-  const platform::PointerState pointer = machine.mouse.Pointer();
-  // A hidden pointer shows nowhere: its moves along a hovered line change nothing the user sees.
-  return {screen.Revision(), machine.surface.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
-          screen.CursorShown() ? screen.CursorRow() : 0, pointer.visible ? pointer : platform::PointerState{}};
+  return {platform::ShownTextOf(machine.screen, machine.mouse.Pointer()), machine.surface.Revision()};
 }
 
 std::optional<InputEvent> Next(bool wait) {

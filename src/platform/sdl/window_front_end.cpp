@@ -124,9 +124,7 @@ void WindowFrontEnd::Close() {
 
 void WindowFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
-  const bool cursor = screen.CursorShown();
-  const ShownText shown{screen.Revision(), cursor, cursor ? screen.CursorColumn() : 0,
-                        cursor ? screen.CursorRow() : 0, pointer};
+  const ShownText shown = ShownTextOf(screen, pointer);
   if (shown == shownText_) return;
   shownText_ = shown;
   RenderTextScreen(screen, pointer, textImage_);

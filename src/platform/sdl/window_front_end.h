@@ -10,7 +10,9 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
+#include "platform/pixels/mouse_pointer.h"
 #include "platform/pixels/window_scaling.h"
+#include "platform/shown_text.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -43,19 +45,6 @@ class WindowFrontEnd final : public FrontEnd {
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
  private:
-  // What the window shows, to tell whether a new call changes it.
-  struct ShownText {
-    std::uint64_t revision;
-    bool cursorShown;
-    int cursorColumn, cursorRow;
-    PointerState pointer;
-    bool operator==(const ShownText&) const = default;
-  };
-  struct ShownGraphics {
-    std::uint64_t revision;
-    std::optional<Point> pointerAt;
-    bool operator==(const ShownGraphics&) const = default;
-  };
   struct WindowPlace {
     int x, y, width, height;
   };
@@ -86,6 +75,7 @@ class WindowFrontEnd final : public FrontEnd {
   std::vector<std::uint8_t> drawn_;  // the current mode's picture as the window shows it
   Viewport drawnViewport_{};         // and where it stands there
   std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
+  // What the window shows, so that a call that would show the same draws nothing.
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;
   std::optional<Point> reportedPointer_;  // in the current mode's driver coordinates

@@ -90,8 +90,7 @@ WebFrontEnd::WebFrontEnd() { FitToPage(); }
 
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
-  const ShownText shown{screen.Revision(), screen.CursorShown() ? screen.CursorColumn() : 0,
-                        screen.CursorShown() ? screen.CursorRow() : 0, pointer};
+  const ShownText shown = ShownTextOf(screen, pointer);
   if (shown == shownText_) return;
   shownText_ = shown;
   RenderTextScreen(screen, pointer, textImage_);

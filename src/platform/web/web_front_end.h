@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
+#include "platform/pixels/mouse_pointer.h"
 #include "platform/pixels/window_scaling.h"
+#include "platform/shown_text.h"
 
 namespace platform {
 
@@ -49,19 +51,6 @@ class WebFrontEnd final : public FrontEnd {
     void Silence() override;
   };
 
-  // What the canvas shows, so that an unchanged screen is not sent to the page again.
-  struct ShownText {
-    std::uint64_t revision;
-    int cursorColumn, cursorRow;  // only while the cursor is shown
-    PointerState pointer;
-    bool operator==(const ShownText&) const = default;
-  };
-  struct ShownGraphics {
-    std::uint64_t revision;
-    std::optional<Point> arrow;
-    bool operator==(const ShownGraphics&) const = default;
-  };
-
   // A pointer position from the page: CSS pixels from the canvas's top left corner, and the DOM's
   // button number (0 left, 2 right).
   struct PagePointer {
@@ -78,6 +67,7 @@ class WebFrontEnd final : public FrontEnd {
   bool graphics_ = false;
   Viewport viewport_{};
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
+  // What the canvas shows, so that an unchanged screen is not sent to the page again.
   std::optional<ShownText> shownText_;
   std::optional<ShownGraphics> shownGraphics_;
   std::string shownCopy_;  // the screen readers' copy of the screen, and the hint as its last line

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/front_end.h"
 #include "platform/input_event.h"
@@ -23,6 +24,8 @@ class MouseDriver {
   void MoveByCells(int columns, int rows);
   void SetButton(platform::MouseButton button, bool down);
   platform::PointerState Pointer() const;
+  // The position in driver coordinates: on the graphics screen, the pixel the arrow points at.
+  std::pair<int, int> Position() const { return {x_, y_}; }
   // Shown since the last hide, but not yet as often as it was hidden before.
   bool Reappearing() const { return lastCallShowed_ && counter_ < 0; }
 

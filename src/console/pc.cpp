@@ -18,6 +18,9 @@ namespace {
 struct Shown {
   platform::ShownText text;
   std::uint64_t surfaceRevision;
+  // On the graphics screen the driver's arrow points at a pixel, not at a cell: while it shows there,
+  // every move of a pixel is shown.
+  std::optional<std::pair<int, int>> arrowAt;
   bool operator==(const Shown&) const = default;
 };
 
@@ -46,7 +49,10 @@ Machine& TheMachine() {
 
 Shown ShownNow() {
   const Machine& machine = TheMachine();
-  return {platform::ShownTextOf(machine.screen, machine.mouse.Pointer()), machine.surface.Revision()};
+  const platform::PointerState pointer = machine.mouse.Pointer();
+  std::optional<std::pair<int, int>> arrowAt;
+  if (machine.graphicsMode && pointer.visible) arrowAt = machine.mouse.Position();
+  return {platform::ShownTextOf(machine.screen, pointer), machine.surface.Revision(), arrowAt};
 }
 
 std::optional<InputEvent> Next(bool wait) {

@@ -167,6 +167,25 @@ TEST_F(InitialGuessPlotTest, ALeftButtonStillDownClosesTheScreenAtOnce) {
   EXPECT_EQ(pc::Screen().CursorRow(), 1);
 }
 
+// On the graphics screen the driver counts in pixels and its arrow stands at one: a move of a pixel
+// moves the arrow, also where it stays in the same 8 × 8 square.
+TEST_F(InitialGuessPlotTest, APointerMoveOfOnePixelIsShown) {
+  const auto presentsAfter = [&](bool lastMove) {
+    SetUp();
+    const int before = frontEnd.Presents();
+    using platform::InputEvent;
+    frontEnd.Queue(InputEvent::PointerMoved(100, 100));
+    // A step that changes nothing shown, so that the last move comes in a step of its own.
+    frontEnd.Queue(InputEvent::Pressed(platform::MouseButton::Right, 100, 100));
+    frontEnd.Queue(InputEvent::Released(platform::MouseButton::Right, 100, 100));
+    if (lastMove) frontEnd.Queue(InputEvent::PointerMoved(101, 100));
+    Picture();
+    return frontEnd.Presents() - before;
+  };
+  const int withoutTheMove = presentsAfter(false);
+  EXPECT_EQ(presentsAfter(true), withoutTheMove + 1);
+}
+
 TEST_F(InitialGuessPlotTest, OnlyALeftClickOrEnterClosesTheScreen) {
   frontEnd.MoveTo(40, 20);
   frontEnd.PressRight();

@@ -192,6 +192,8 @@ const webPage = (() => {
       queued.length = 0;
       canvas.style.cursor = "default";
       endNotice.dataset.exitCode = exitCode;
+      // The notice takes the hint's room, so that the screen, scaled for that room, keeps its place.
+      hint.hidden = true;
       endNotice.hidden = false;
     },
   };

@@ -347,6 +347,11 @@ test("the exit item ends the program: a green 0 on an empty screen, and the page
   assert.deepEqual(await coloursIn(page, [[1, 79], [0, 24]]), { "000000": 79 * 25 * 8 * 16 });
   assert.match(await page.locator("#end-notice").textContent(), /обновите страницу/);
   assert.equal(await page.locator("#end-notice").getAttribute("data-exit-code"), "0");
+  // The notice takes the hint's room: the screen and the notice both stay in view.
+  const screen = await page.locator("#screen").boundingBox();
+  const notice = await page.locator("#end-notice").boundingBox();
+  assert.ok(screen.y >= 0, `the screen's top at ${screen.y}`);
+  assert.ok(notice.y + notice.height <= page.viewportSize().height, `the notice's bottom at ${notice.y + notice.height}`);
   await closeCleanly(page);
 });
 

@@ -11,6 +11,7 @@
 
 #include "console/pc.h"
 #include "platform/clock.h"
+#include "platform/cp866.h"
 #include "app/command_line.h"
 #include "app/print_results.h"
 #include "platform/sdl/sdl_tone_device.h"
@@ -21,12 +22,17 @@
 
 namespace {
 
-// Help and version come in the user's charset, as the terminal's screen does. A failed write (a full
-// disk, a closed output) is an error like any other: exit code 1.
+// Help and version come in the user's charset, in the terminal screen's characters and stand-ins (their
+// only letters beyond ASCII are the program's Cyrillic name). A failed write (a full disk, a closed
+// output) is an error like any other: exit code 1.
 int PrintInLocaleCharset(const std::string& utf8) {
   std::setlocale(LC_CTYPE, "");
   const platform::TerminalCharset charset;
-  if (std::fputs(charset.Encode(utf8).c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::string text;
+  for (std::size_t start = 0, end; (end = utf8.find('\n', start)) != std::string::npos; start = end + 1) {
+    text += charset.EncodeCp866(platform::Cp866OfUtf8(utf8.substr(start, end - start))) + '\n';
+  }
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
   std::fprintf(stderr, "numerical-methods: cannot write to standard output: %s\n", std::strerror(errno));
   return 1;
 }

@@ -49,8 +49,9 @@ TEST(HelpText, ComesInTheLocalesCharset) {
   }
 }
 
-TEST(HelpText, WithoutCyrillicInTheCharsetTheNameBecomesQuestionMarks) {
-  EXPECT_NE(OutputOf("--version", "C").find("Copyright (C) 2026 The ????????? ?????? authors\n"), std::string::npos);
+// Where the charset has no Cyrillic the name comes in the screen's Latin stand-ins.
+TEST(HelpText, WithoutCyrillicInTheCharsetTheNameTakesTheScreensStandIns) {
+  EXPECT_NE(OutputOf("--version", "C").find("Copyright (C) 2026 The CISLENNYE METODY authors\n"), std::string::npos);
 }
 
 }  // namespace

@@ -131,6 +131,25 @@ TEST(TerminalKinds, FewerPixelsThanCellsAreNoPixelSize) {
 // A terminal larger than any screen (ncurses keeps sizes below 32768) is taken as 1000 cells wide or
 // high, with the screen or the notice in the middle of that, at the start and at a resize; the notice
 // names the window's own size.
+// The Linux console's fonts have the full block but none of the half and quarter blocks, which would
+// show as the font's stand-in: there the graphics screen is drawn in full blocks.
+TEST(TerminalKinds, OnTheLinuxConsoleThePictureTakesFullBlocksOnly) {
+  ProgramOnTerminal program({.environment = {{"TERM", "linux"}}});
+  ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
+  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); }));
+  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
+  ASSERT_TRUE(program.WaitFor([&] { return program.PictureCells(1, kRows) > 10; })) << program.Dump();
+  program.ReadUntilQuiet(300ms);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const std::uint32_t c = program.CellAt(column, row).chars[0];
+      EXPECT_FALSE(c >= 0x2580 && c <= 0x259F && c != 0x2588) << "U+" << std::hex << c << " at " << std::dec
+                                                                << column << ", " << row;
+    }
+  }
+}
+
 TEST(TerminalKinds, AbsurdSizesShowTheScreenOrTheNotice) {
   static constexpr int kLargestSide = 1000;
   const auto titleShownAt = [](const ProgramOnTerminal& program, int columns, int rows) {

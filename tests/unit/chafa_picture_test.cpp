@@ -219,6 +219,21 @@ TEST(ChafaPicture, InSymbolsOnePixelLinesKeepTheirFullColour) {
   }
 }
 
+// The Linux console's fonts have the full block but none of the half and quarter blocks: there a cell
+// with any lit quarter is drawn whole, so that a thin line still shows.
+bool ShowsTheFullBlockOnly(char32_t c) { return c < 0x80 || c == U'█'; }
+
+TEST(ChafaPicture, WithTheFullBlockOnlyACellWithAnyLitQuarterIsFull) {
+  platform::Surface surface;
+  for (int x = 0; x < 640; ++x) surface.Set(x, 320, 7);  // one quarter of each cell on the cells' row 16
+  const CellArea screen{80, 25, 8, 16};
+  const std::vector<std::string> rows =
+      RowsOf(Picture(ColourMode::Colours16, ShowsTheFullBlockOnly)->Render(surface, screen, PixelMode::Symbols));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(SymbolsOf(rows[16]), std::u32string(80, U'█')) << rows[16];
+  EXPECT_EQ(SymbolsOf(rows[15]), std::u32string(80, U' '));
+}
+
 // Captions are written as characters in their cells, in their colour, and their glyphs are not drawn.
 TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
   platform::Surface surface;

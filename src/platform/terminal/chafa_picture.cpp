@@ -201,8 +201,9 @@ std::vector<LitCell> LitCells(const std::vector<std::uint8_t>& pixels, const Cel
   return cells;
 }
 
-// The lit parts in white on black, 8 × 8 pixels a cell, for libchafa to find each cell's symbol in.
-std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area) {
+// The lit parts in white on black, 8 × 8 pixels a cell, for libchafa to find each cell's symbol in;
+// with whole cells, a cell with any lit part is lit all over.
+std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area, bool wholeCells) {
   const int width = area.columns * kSymbolSize;
   std::vector<guint8> rgba(static_cast<std::size_t>(width) * area.rows * kSymbolSize * 4, 0);
   for (int y = 0; y < area.rows * kSymbolSize; ++y) {
@@ -212,7 +213,8 @@ std::vector<guint8> LitPartsImage(const std::vector<LitCell>& cells, const CellA
       const int partColumn = x % kSymbolSize * kPartsAcross / kSymbolSize;
       const int part = partRow * kPartsAcross + partColumn;
       guint8* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-      const guint8 value = (cell.parts >> part & 1) ? 0xFF : 0x00;
+      const bool lit = wholeCells ? cell.parts != 0 : (cell.parts >> part & 1) != 0;
+      const guint8 value = lit ? 0xFF : 0x00;
       pixel[0] = pixel[1] = pixel[2] = value;
       pixel[3] = 0xFF;
     }
@@ -279,6 +281,7 @@ std::string JoinRowsByCursorMoves(const GString* printed, int columns) {
 // The block characters; chafa draws with no other symbols from the range it is given.
 constexpr gunichar kFirstBlock = 0x2580;
 constexpr gunichar kLastBlock = 0x259F;
+constexpr gunichar kQuadrantBlocks[] = {0x2596, 0x2597, 0x2598, 0x2599, 0x259A, 0x259B, 0x259C, 0x259D, 0x259E, 0x259F};
 constexpr gunichar kLastCodePoint = 0x10FFFF;
 
 // Removes every symbol beyond ASCII that the terminal does not show; true when some are left.
@@ -309,6 +312,8 @@ ChafaPicture::ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMo
     : chafa_(std::move(chafa)),
       colourMode_(colourMode),
       glyphs_(glyphs),
+      // Without the quadrant blocks (the Linux console's fonts have none) a quarter cannot be lit alone.
+      wholeCells_(!std::all_of(std::begin(kQuadrantBlocks), std::end(kQuadrantBlocks), terminalShows)),
       symbols_(chafa_->symbol_map_new()),
       // The fallback terminal knows every sequence; which of them the terminal understands is the
       // caller's choice of pixel and colour mode.
@@ -363,7 +368,7 @@ std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, P
   ChafaCanvas* canvas = chafa.canvas_new(config);
   if (symbols) {
     const std::vector<LitCell> cells = LitCells(PixelsWithoutCaptions(surface), area);
-    const std::vector<guint8> rgba = LitPartsImage(cells, area);
+    const std::vector<guint8> rgba = LitPartsImage(cells, area, wholeCells_);
     chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), area.columns * kSymbolSize,
                                  area.rows * kSymbolSize, 4 * area.columns * kSymbolSize);
     // chafa found the symbols in white; each cell is shown in its own colour.

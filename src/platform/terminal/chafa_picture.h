@@ -74,6 +74,7 @@ class ChafaPicture {
   std::unique_ptr<const ChafaFunctions> chafa_;
   ColourMode colourMode_;
   Cp866Glyphs glyphs_;
+  bool wholeCells_;  // cells are lit whole, not by quarters
   ChafaSymbolMap* symbols_;
   ChafaTermInfo* sequences_;
 };

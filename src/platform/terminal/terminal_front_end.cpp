@@ -163,6 +163,14 @@ std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize windo
   return lines;
 }
 
+// The Linux console's fonts hold the full block and the shades but none of the half and quarter blocks
+// (no console font of Debian's console-setup has them), whatever the locale's charset holds.
+bool ShownByLinuxConsoleFonts(char32_t character) {
+  const bool otherBlock = character >= 0x2580 && character <= 0x259F && character != 0x2588 &&
+                          (character < 0x2591 || character > 0x2593);
+  return !otherBlock && TerminalCharset::Shows(character);
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Clock& clock, ToneDevice& tones, std::string& error) {
@@ -342,7 +350,8 @@ bool TerminalFrontEnd::StartGraphics() {
                              : COLORS >= 256                 ? ColourMode::Colours256
                                                              : ColourMode::Colours16;
   std::string missing;
-  picture_ = ChafaPicture::Load(colours, &TerminalCharset::Shows, charset_.Glyphs(), missing);
+  picture_ = ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows,
+                                charset_.Glyphs(), missing);
   if (!picture_) {
     WriteDebugLog("libchafa cannot be used: " + missing);
     return false;

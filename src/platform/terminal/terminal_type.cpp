@@ -92,4 +92,9 @@ std::string TerminalTypeForColours() {
   return type;
 }
 
+bool OnLinuxConsole() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term).starts_with("linux");
+}
+
 }  // namespace platform

@@ -15,4 +15,7 @@ bool CheckTerminalType(std::string& error);
 // describes direct colour in entries of their own, and shows the exact RGB colours only through them.
 std::string TerminalTypeForColours();
 
+// TERM names the Linux console (linux, linux-16color ...), whose fonts hold few of Unicode's characters.
+bool OnLinuxConsole();
+
 }  // namespace platform

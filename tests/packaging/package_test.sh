@@ -12,13 +12,15 @@ source=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*" >&2; exit 1; }
+# A step whose output matters only when it fails.
+quietly() { "$@" >"$scratch/step.log" 2>&1 || { cat "$scratch/step.log" >&2; fail "failed: $*"; }; }
 
 build=$scratch/build
-cmake -S "$source" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target installed_files --parallel 4 >/dev/null
+quietly cmake -S "$source" -B "$build" -G Ninja -DBUILD_TESTING=OFF
+quietly cmake --build "$build" --target installed_files --parallel 4
 program=$build/numerical-methods
 root=$scratch/root
-cmake --install "$build" --prefix "$root" >/dev/null
+quietly cmake --install "$build" --prefix "$root"
 metainfo=share/metainfo/invalid.numerical_methods.numerical_methods.metainfo.xml
 for file in bin/numerical-methods share/applications/numerical-methods.desktop "$metainfo" \
             share/man/man1/numerical-methods.1.gz share/man/ru/man1/numerical-methods.1.gz \
@@ -53,7 +55,7 @@ for page in man1 ru/man1; do
   done
 done
 
-(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+quietly cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake"
 package=$(ls "$scratch"/package/*.deb)
 dpkg-deb --contents "$package" | grep '\./usr/bin/numerical-methods$' >/dev/null || fail "the package lacks the program"
 dpkg-deb --extract "$package" "$scratch/unpacked"

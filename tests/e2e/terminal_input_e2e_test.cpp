@@ -6,13 +6,13 @@
 #include <string>
 
 #include "program_on_terminal.h"
+#include "screen_texts.h"
 
 namespace {
 
 using namespace e2e;
 
 constexpr int kAnsiLightRed = 9;
-constexpr const char* kGridBottom = "       └──────┴──────┴──────┴──────┴──────┘        ";
 
 void OpenGaussEntry(ProgramOnTerminal& program) {
   ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "program_on_terminal.h"
+#include "screen_texts.h"
 
 namespace {
 
 using namespace e2e;
 
-constexpr const char* kItem1 = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";
-constexpr const char* kGaussTitle = "░░░▒▒         РЕШЕНИЕ  МЕТОДОМ ГАУССА         ▒▒░░░";
-constexpr const char* kReturnButton = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓  ВЕРНУТЬСЯ В МЕНЮ  ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
-constexpr const char* kInitialGuessButton = "░░░▒▒▒   НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ   ▒▒▒░░░";
 
 bool PictureShown(const ProgramOnTerminal& program) { return program.PictureCells(1, kRows) > 10; }
 

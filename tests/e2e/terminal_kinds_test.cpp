@@ -9,14 +9,11 @@
 #include <string>
 
 #include "program_on_terminal.h"
+#include "screen_texts.h"
 
 namespace e2e {
 namespace {
 
-constexpr const char* kBanner = "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░";
-constexpr const char* kItem1 = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";
-constexpr const char* kItem2 = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
-constexpr const char* kExit = "│▒▒▒▒▒▓▓▓▓▓▓▓▓▓ ВЫЙТИ ИЗ ПРОГРАММЫ ▓▓▓▓▓▓▓▓▓▓▒▒▒▒▒│";
 
 // Without an alternate screen (the Linux console; GNU screen with its altscreen off, which ignores the
 // switch to it) the program's screen is cleared on the way out: only the shut-down's "0" stays, where

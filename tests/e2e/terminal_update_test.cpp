@@ -9,16 +9,15 @@
 #include <string>
 
 #include "program_on_terminal.h"
+#include "screen_texts.h"
 
 namespace e2e {
 namespace {
 
-constexpr const char* kGaussItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";
-constexpr const char* kNewtonItem = "░░░▒▒        ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ        ▒▒░░░";
 
 bool Hovered(const ProgramOnTerminal& program, int row) {
-  return program.HasLine(15, kGaussItemRow, kGaussItem, row == kGaussItemRow ? kAnsiYellow : kAnsiGreen) &&
-         program.HasLine(15, kNewtonItemRow, kNewtonItem, row == kNewtonItemRow ? kAnsiYellow : kAnsiGreen);
+  return program.HasLine(15, kGaussItemRow, kItem1, row == kGaussItemRow ? kAnsiYellow : kAnsiGreen) &&
+         program.HasLine(15, kNewtonItemRow, kItem2, row == kNewtonItemRow ? kAnsiYellow : kAnsiGreen);
 }
 
 TEST(TerminalUpdates, AHoverChangeRewritesOnlyItsTwoLines) {

@@ -51,8 +51,7 @@ void FigureTable::Record(const std::string& figure, int decimals, Subject subjec
 
 // A subject's column is printed when it has a figure; the ratio when ours and a peer's both do.
 void FigureTable::Print() const {
-  const Subject subjects[] = {Subject::Ours, Subject::Dialog, Subject::Whiptail, Subject::MinimalX,
-                              Subject::Terminal};
+  const Subject subjects[] = {Subject::Ours, Subject::Dialog, Subject::Whiptail, Subject::MinimalX, Subject::Terminal};
   const char* names[] = {"ours", "dialog", "whiptail", "minimal X program", "ours in a terminal"};
   std::vector<Subject> shown;
   for (const Subject subject : subjects) {

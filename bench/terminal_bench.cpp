@@ -43,13 +43,15 @@ constexpr int kInitialGuessButtonRow = 21, kReturnButtonRow = 23;
 // A column inside the first item's hit columns, and its neighbour: moving between them changes nothing.
 constexpr int kInsideItemColumn = 30;
 
-// The peers show the same menu.
+// The peers show the same menu: dialog's size, then each item's tag and text.
+// clang-format off
 const std::vector<std::string> kMenuArguments = {
     "--menu", "ЧИСЛЕННЫЕ МЕТОДЫ", "15", "60", "4",
     "1",      "ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ",
     "2",      "ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ",
     "3",      "ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ",
     "4",      "ВЫЙТИ ИЗ ПРОГРАММЫ"};
+// clang-format on
 constexpr const char* kPeerSecondItem = "ТРАНСЦЕНДЕНТНЫЕ УРАВНЕНИЯ";
 
 // The rows that ours and the peers share.
@@ -67,7 +69,7 @@ constexpr const char* kEveryScreenMemory = "peak resident memory after every scr
 // The tones play on a sound card that takes its buffers in real time: SDL's disk driver, writing to
 // /dev/null, behaves as one on any machine.
 const std::vector<std::pair<std::string, std::string>> kSoundCard = {{"SDL_AUDIODRIVER", "disk"},
-                                                                      {"SDL_DISKAUDIOFILE", "/dev/null"}};
+                                                                     {"SDL_DISKAUDIOFILE", "/dev/null"}};
 
 double MillisecondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -280,9 +282,9 @@ double InstructionsWithHoverChanges(int changes) {
   const std::string profile =
       (std::filesystem::temp_directory_path() / ("terminal_bench.callgrind." + std::to_string(getpid()))).string();
   // No sound card: an audio thread's work would depend on time.
-  ProgramOnTerminal program({.environment = {{"SDL_AUDIODRIVER", "none"}},
-                             .runUnder = {"valgrind", "--tool=callgrind", "--log-file=/dev/null",
-                                          "--callgrind-out-file=" + profile}});
+  ProgramOnTerminal program(
+      {.environment = {{"SDL_AUDIODRIVER", "none"}},
+       .runUnder = {"valgrind", "--tool=callgrind", "--log-file=/dev/null", "--callgrind-out-file=" + profile}});
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
   program.MovePointer(kLineColumn, kFirstItemRow);
   program.ReadUntilQuiet(1s);

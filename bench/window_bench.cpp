@@ -212,13 +212,14 @@ void MeasureWindow(FigureTable& table, XServer& server, e2e::XSession& x) {
   RecordIdle(table, Subject::Ours, program.Pid(), kIdleCpu, kIdleWakeups);
 
   std::vector<double> latencies;
-  table.Record(kHoverCpu, 1, Subject::Ours, CpuPerChange(program.Pid(), [&, window = window](int i) {
+  const auto hover = [&, window = window](int i) {
     const int row = i % 2 == 0 ? 12 : 13;
     const auto moved = SteadyClock::now();
     server.MovePointer(window, kItemX, MiddleOfRow(row));
     server.WaitUntil([&] { return server.RowHolds(window, MiddleOfRow(row), kYellow); });
     latencies.push_back(MillisecondsBetween(moved, SteadyClock::now()));
-  }));
+  };
+  table.Record(kHoverCpu, 1, Subject::Ours, CpuPerChange(program.Pid(), hover));
   table.Record(kHoverLatency, 2, Subject::Ours, Median(latencies));
 
   x.AskToClose(window);
@@ -236,12 +237,13 @@ void MeasureGraphics(FigureTable& table, XServer& server) {
   server.WaitUntil([&, window = window] { return server.Pixel(window, 2 * 100 + 1, 2 * 50 + 1) == kGreen; });
   std::this_thread::sleep_for(kSettled);
   RecordIdle(table, Subject::Ours, probe.Pid(), kGraphicsIdleCpu, kGraphicsIdleWakeups);
-  table.Record(kGraphicsCpu, 1, Subject::Ours, CpuPerChange(probe.Pid(), [&, window = window](int i) {
+  const auto arrowMove = [&, window = window](int i) {
     const int y = i % 2 == 0 ? 50 : 150;
     server.MovePointer(window, 2 * 100 + 1, 2 * y + 1);
     // The arrow's second row starts with a white pixel below and right of its tip.
     server.WaitUntil([&] { return server.Pixel(window, 2 * 101 + 1, 2 * (y + 1) + 1) == kWhite; });
-  }));
+  };
+  table.Record(kGraphicsCpu, 1, Subject::Ours, CpuPerChange(probe.Pid(), arrowMove));
   server.Click();
   probe.ExitCode();
 }
@@ -255,10 +257,11 @@ void MeasureMinimal(FigureTable& table, XServer& server, e2e::XSession& x) {
   std::this_thread::sleep_for(kSettled);
   RecordTitleScreen(table, Subject::MinimalX, program.Pid());
   RecordIdle(table, Subject::MinimalX, program.Pid(), kIdleCpu, kIdleWakeups);
-  table.Record(kHoverCpu, 1, Subject::MinimalX, CpuPerChange(program.Pid(), [&, window = window](int i) {
+  const auto hover = [&, window = window](int i) {
     server.MovePointer(window, kItemX, MiddleOfRow(i % 2 == 0 ? 12 : 13));
     std::this_thread::sleep_for(2ms);  // nothing to see: time for the event to be read
-  }));
+  };
+  table.Record(kHoverCpu, 1, Subject::MinimalX, CpuPerChange(program.Pid(), hover));
   x.AskToClose(window);
   program.ExitCode();
   std::this_thread::sleep_for(kSettled);
@@ -280,12 +283,13 @@ void MeasureTerminal(FigureTable& table) {
                  100 * (after.cpuSeconds - before.cpuSeconds) / std::chrono::duration<double>(kIdleTime).count());
     table.Record(kIdleWakeups, 0, Subject::Terminal,
                  static_cast<double>(after.contextSwitches - before.contextSwitches));
-    table.Record(kHoverCpu, 1, Subject::Terminal, CpuPerChange(program.Pid(), [&](int i) {
+    const auto hover = [&](int i) {
       const std::size_t output = program.Output().size();
       program.MovePointer(kLineColumn, i % 2 == 0 ? 12 : 13);
       if (!program.WaitFor([&] { return program.Output().size() > output; })) throw std::runtime_error("no hover");
       program.ReadUntilQuiet(5ms);
-    }));
+    };
+    table.Record(kHoverCpu, 1, Subject::Terminal, CpuPerChange(program.Pid(), hover));
     program.MovePointer(kLineColumn, 18);
     program.ReadUntilQuiet(kSettled);
     program.SetLeftButton(true);

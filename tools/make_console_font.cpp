@@ -68,8 +68,10 @@ void ReadPsf1Table(const std::vector<std::uint8_t>& bytes, std::size_t at, Font&
       const std::uint16_t value = bytes[at] | bytes[at + 1] << 8;
       at += 2;
       if (value == 0xFFFF || at + 1 >= bytes.size()) break;
-      if (value == 0xFFFE) inSequence = true;
-      else if (!inSequence) font.glyphOfCodePoint.emplace(value, glyph);
+      if (value == 0xFFFE)
+        inSequence = true;
+      else if (!inSequence)
+        font.glyphOfCodePoint.emplace(value, glyph);
     }
   }
 }

@@ -41,8 +41,8 @@ bool WriteSvg(const std::string& path) {
   const platform::IndexedImage picture = platform::ProgramIconPicture();
   std::ofstream out(path);
   const std::string side = std::to_string(picture.width);
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side
-      << "\" viewBox=\"0 0 " << side << ' ' << side << "\" shape-rendering=\"crispEdges\">\n"
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\" viewBox=\"0 0 "
+      << side << ' ' << side << "\" shape-rendering=\"crispEdges\">\n"
       << "<rect width=\"" << side << "\" height=\"" << side << "\" fill=\"#000000\"/>\n";
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width;) {

@@ -9,8 +9,7 @@ namespace {
 constexpr std::string_view kProgramName = "numerical-methods";
 
 std::string Refusal(std::string_view reason) {
-  return std::string(kProgramName) + ": " + std::string(reason) + " (see " + std::string(kProgramName) +
-         " --help)";
+  return std::string(kProgramName) + ": " + std::string(reason) + " (see " + std::string(kProgramName) + " --help)";
 }
 
 CommandLine Refused(std::string_view reason) {
@@ -134,6 +133,8 @@ std::string HelpText() {
          "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }
 
+// One line of the text a line of code.
+// clang-format off
 std::string VersionText() {
   return std::string(kProgramName) + " " PROGRAM_VERSION "\n"
          "Copyright (C) 2026 The ЧИСЛЕННЫЕ МЕТОДЫ authors\n"
@@ -141,3 +142,4 @@ std::string VersionText() {
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
+// clang-format on

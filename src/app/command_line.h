@@ -18,11 +18,11 @@ struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Print, Refuse };
 
   Action action = Action::Run;
-  std::optional<FrontEndChoice> frontEnd;  // with Run: --terminal or --window, if given
+  std::optional<FrontEndChoice> frontEnd;      // with Run: --terminal or --window, if given
   SoundChoice sound = SoundChoice::Automatic;  // with Run
-  std::string refusal;  // with Refuse: the one-line message for standard error
-  Printout printout = Printout::Gauss;     // with Print
-  std::vector<std::string> printArguments;  // with Print: gauss's numbers or "-", plot's file
+  std::string refusal;                         // with Refuse: the one-line message for standard error
+  Printout printout = Printout::Gauss;         // with Print
+  std::vector<std::string> printArguments;     // with Print: gauss's numbers or "-", plot's file
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:

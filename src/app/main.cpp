@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/print_results.h"
 #include "console/pc.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
-#include "app/command_line.h"
-#include "app/print_results.h"
 #include "platform/sdl/sdl_tone_device.h"
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
@@ -81,19 +81,14 @@ std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandL
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (commandLine.action) {
-    case CommandLine::Action::Refuse:
-      std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
-      return kUsageExitCode;
-    case CommandLine::Action::ShowHelp:
-      return PrintInLocaleCharset(HelpText());
-    case CommandLine::Action::ShowVersion:
-      return PrintInLocaleCharset(VersionText());
+    case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", commandLine.refusal.c_str()); return kUsageExitCode;
+    case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText());
+    case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText());
     case CommandLine::Action::Print:
       // The results are written in the characters of the user's locale.
       std::setlocale(LC_CTYPE, "");
       return RunPrintout(commandLine, stdin, stdout, stderr);
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Run: break;
   }
   platform::SteadyClock clock;
   const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);

@@ -13,7 +13,7 @@
 
 inline constexpr int kPrintedRootsExitCode = 0;
 inline constexpr int kPrintedMessageExitCode = 3;  // the Gauss method showed a message in place of the roots
-inline constexpr int kPrintFailedExitCode = 1;      // a file or standard output could not be written
+inline constexpr int kPrintFailedExitCode = 1;     // a file or standard output could not be written
 
 struct Printed {
   int exitCode = 0;

@@ -58,24 +58,17 @@ void ReadTypedLine() {
   for (;;) {
     const platform::InputEvent key = pc::NextKey();
     switch (key.key) {
-      case platform::KeyCode::Character:
-        Store(key.character);
-        break;
-      case platform::KeyCode::Tab:
-        StoreTab();
-        break;
+      case platform::KeyCode::Character: Store(key.character); break;
+      case platform::KeyCode::Tab: StoreTab(); break;
       case platform::KeyCode::Backspace:
         if (!typed.text.empty()) TakeBackLastCharacter();
         break;
-      case platform::KeyCode::Enter:
-        screen.NewLine();
-        return;
+      case platform::KeyCode::Enter: screen.NewLine(); return;
       case platform::KeyCode::Escape:
         typed = {};
         typed.leftWithEscape = true;
         return;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -49,7 +49,6 @@ KeyTargetStep FollowKeyTarget(KeyCode key) {
       if (targets.escapeLine == kNoEscapeLine) return KeyTargetStep::Taken;
       if (targets.escapeLine != kEscapeClicksInPlace) MovePointerToLine(targets.escapeLine);
       return KeyTargetStep::Click;
-    default:
-      return KeyTargetStep::NotTaken;
+    default: return KeyTargetStep::NotTaken;
   }
 }

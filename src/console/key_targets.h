@@ -14,7 +14,7 @@ inline constexpr int kNoEscapeLine = 0;          // Esc does nothing
 inline constexpr int kEscapeClicksInPlace = -1;  // Esc clicks wherever the pointer is
 
 struct KeyTargets {
-  std::vector<int> lineRows;  // the rows the lines are drawn on (1-based), top to bottom
+  std::vector<int> lineRows;       // the rows the lines are drawn on (1-based), top to bottom
   int escapeLine = kNoEscapeLine;  // the row of the line that Esc clicks, or one of the two above
 };
 

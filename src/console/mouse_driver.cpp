@@ -27,8 +27,7 @@ void MouseDriver::Interrupt(Registers& registers) {
       registers.CX = static_cast<std::uint16_t>(x_);
       registers.DX = static_cast<std::uint16_t>(y_);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -48,8 +47,7 @@ void MouseDriver::Apply(const InputEvent& event) {
       x_ = std::clamp(event.x, 0, kDriverWidth - 1);
       y_ = std::clamp(event.y, 0, kDriverHeight - 1);
       break;
-    default:
-      return;
+    default: return;
   }
   if (event.kind == InputEvent::Kind::ButtonPressed) SetButton(event.button, true);
   if (event.kind == InputEvent::Kind::ButtonReleased) SetButton(event.button, false);

@@ -225,14 +225,9 @@ void TakePointerInput() {
       }
       break;
     case InputEvent::Kind::ButtonPressed:
-    case InputEvent::Kind::ButtonReleased:
-      machine.mouse.Apply(*event);
-      break;
-    case InputEvent::Kind::Key:
-      ApplyPointerKey(*event);
-      break;
-    case InputEvent::Kind::Quit:
-      EndProgram(0);
+    case InputEvent::Kind::ButtonReleased: machine.mouse.Apply(*event); break;
+    case InputEvent::Kind::Key: ApplyPointerKey(*event); break;
+    case InputEvent::Kind::Quit: EndProgram(0);
   }
 }
 

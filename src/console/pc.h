@@ -38,7 +38,7 @@ struct TypedLine {
   std::vector<std::pair<int, int>> echoedAt;    // (column, row) of each character's echo
   platform::TextScreen underEcho;               // the screen as it was before the line was echoed
   std::size_t refusedFrom = std::string::npos;  // where the text that the last read refused begins
-  bool leftWithEscape = false;  // Esc was pressed in place of a line
+  bool leftWithEscape = false;                  // Esc was pressed in place of a line
 };
 TypedLine& Typed();
 

@@ -6,15 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include "program_on_terminal.h"
 #include "app/command_line.h"
+#include "program_on_terminal.h"
 
 namespace {
 
 // What the program writes to standard output, started with the option in the locale.
 std::string OutputOf(const std::string& option, const std::string& locale) {
-  const std::string command = "env LC_ALL=" + locale + " LOCPATH=" TEST_LOCALES " " +
-                              e2e::ProgramPath() + " " + option;
+  const std::string command = "env LC_ALL=" + locale + " LOCPATH=" TEST_LOCALES " " + e2e::ProgramPath() + " " + option;
   FILE* program = popen(command.c_str(), "r");
   if (!program) return "";
   std::string output;

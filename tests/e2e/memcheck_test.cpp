@@ -29,10 +29,10 @@ std::string FileText(const std::string& path) {
 
 TEST(MemcheckEndToEnd, TheTitleEachMethodAndTheExitAreClean) {
   const std::string log = testing::TempDir() + "numerical-methods-memcheck.log";
-  ProgramOnTerminal program({.runUnder = {VALGRIND, "--error-exitcode=" + std::to_string(kMemcheckErrorExit),
-                                          "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible",
-                                          "--track-origins=yes", "--suppressions=" MEMCHECK_SUPPRESSIONS,
-                                          "--log-file=" + log}});
+  ProgramOnTerminal program(
+      {.runUnder = {VALGRIND, "--error-exitcode=" + std::to_string(kMemcheckErrorExit), "--leak-check=full",
+                    "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes",
+                    "--suppressions=" MEMCHECK_SUPPRESSIONS, "--log-file=" + log}});
   const auto clickAndWaitFor = [&](int row, const std::function<bool()>& screen) {
     program.Send(LeftClickAt(kItemColumn, row));
     return program.WaitFor(screen, kScreenLimit);

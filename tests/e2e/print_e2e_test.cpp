@@ -112,7 +112,9 @@ TEST(PrintEndToEnd, TheBytesWrittenAreTheRowsTheTerminalShowsInAnInteractiveRun)
     ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(15, kReturnButtonRow, "│", kAnsiRed); }));
     program.Send(c.typed);
     EXPECT_TRUE(program.WaitFor([&] { return Rows(program, c.firstRow, c.lastRow) == printed.output; }))
-        << "printed:\n" << printed.output << "shown:\n" << Rows(program, c.firstRow, c.lastRow);
+        << "printed:\n"
+        << printed.output << "shown:\n"
+        << Rows(program, c.firstRow, c.lastRow);
   }
 }
 

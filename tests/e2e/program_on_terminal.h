@@ -53,14 +53,14 @@ std::string LeftClickAt(int column, int row);
 struct Launch {
   std::vector<std::pair<std::string, std::string>> environment = {};  // over the usual one
   std::vector<std::string> unset = {};
-  std::string charset = "UTF-8";         // what the program writes is read in this charset
-  bool asJob = false;                    // under a job-control shell
+  std::string charset = "UTF-8";           // what the program writes is read in this charset
+  bool asJob = false;                      // under a job-control shell
   std::vector<std::string> runUnder = {};  // a command line the program runs under, such as valgrind's
   std::vector<std::string> command = {};   // another program's command line, run in place of ours
   bool alternateScreen = true;             // the terminal has one, as xterm has
   int columns = kColumns;                  // the terminal's size at the start
   int rows = kRows;
-  int pixelWidth = 0;                      // its window's size in pixels, 0 where it tells none
+  int pixelWidth = 0;  // its window's size in pixels, 0 where it tells none
   int pixelHeight = 0;
   // The test keeps the terminal's own side open too, so that what the program leaves in its input
   // stays there after it ends, and its output can be held up.

@@ -18,7 +18,6 @@ namespace {
 
 using namespace e2e;
 
-
 // The title screen's lines in their colours, the menu item `hovered` (1 to 3) in yellow.
 void ExpectTitleScreen(const ProgramOnTerminal& program, int hovered) {
   const auto item = [&](int number) { return number == hovered ? kAnsiYellow : kAnsiGreen; };
@@ -75,8 +74,8 @@ TEST(TerminalEndToEnd, TitleScreenHoverAndExit) {
 }
 
 // Ctrl+C, SIGTERM and SIGHUP end the program with the codes a shell gives for them; SIGQUIT (Ctrl+\\),
-// the crash signals and every other signal whose default action ends a process keep that action. Each way, the terminal is left as it was, also
-// when the signal comes while a click's tones play.
+// the crash signals and every other signal whose default action ends a process keep that action. Each way, the terminal
+// is left as it was, also when the signal comes while a click's tones play.
 TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
   struct Case {
     int signal;
@@ -86,13 +85,13 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
   };
   const Case cases[] = {
       {SIGINT, "\x03", false, 130},  {SIGINT, "\x03", true, 130},    {SIGTERM, nullptr, false, 143},
-      {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},   {SIGQUIT, "\x1c", false, 0},
-      {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},    {SIGBUS, nullptr, false, 0},
-      {SIGFPE, nullptr, false, 0},   {SIGPIPE, nullptr, false, 0},    {SIGUSR1, nullptr, false, 0},
-      {SIGUSR2, nullptr, false, 0},  {SIGALRM, nullptr, false, 0},    {SIGVTALRM, nullptr, false, 0},
-      {SIGPROF, nullptr, false, 0},  {SIGXCPU, nullptr, false, 0},    {SIGXFSZ, nullptr, false, 0},
-      {SIGSYS, nullptr, false, 0},   {SIGTRAP, nullptr, false, 0},    {SIGPOLL, nullptr, false, 0},
-      {SIGPWR, nullptr, false, 0},   {SIGSTKFLT, nullptr, false, 0},  {SIGRTMIN, nullptr, false, 0},
+      {SIGHUP, nullptr, false, 129}, {SIGTERM, nullptr, true, 143},  {SIGQUIT, "\x1c", false, 0},
+      {SIGSEGV, nullptr, false, 0},  {SIGABRT, nullptr, false, 0},   {SIGBUS, nullptr, false, 0},
+      {SIGFPE, nullptr, false, 0},   {SIGPIPE, nullptr, false, 0},   {SIGUSR1, nullptr, false, 0},
+      {SIGUSR2, nullptr, false, 0},  {SIGALRM, nullptr, false, 0},   {SIGVTALRM, nullptr, false, 0},
+      {SIGPROF, nullptr, false, 0},  {SIGXCPU, nullptr, false, 0},   {SIGXFSZ, nullptr, false, 0},
+      {SIGSYS, nullptr, false, 0},   {SIGTRAP, nullptr, false, 0},   {SIGPOLL, nullptr, false, 0},
+      {SIGPWR, nullptr, false, 0},   {SIGSTKFLT, nullptr, false, 0}, {SIGRTMIN, nullptr, false, 0},
       {SIGRTMAX, nullptr, false, 0}, {SIGUSR1, nullptr, true, 0},
   };
   for (const Case& c : cases) {
@@ -213,8 +212,8 @@ TEST(TerminalEndToEnd, AGaussSystemTypedAtTheTerminalIsSolved) {
   EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); }));
 }
 
-// The graphics screen in coloured symbols: a stop and "fg" bring it back, with no cursor over it, a larger terminal gets it
-// drawn anew at its size, and a click closes it to the title screen.
+// The graphics screen in coloured symbols: a stop and "fg" bring it back, with no cursor over it, a larger terminal
+// gets it drawn anew at its size, and a click closes it to the title screen.
 TEST(TerminalEndToEnd, TheGraphicsScreenInTheTerminal) {
   ProgramOnTerminal program({.asJob = true});
   ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
@@ -343,8 +342,10 @@ TEST(TerminalEndToEnd, OtherCharsetsGetTheirOwnCharactersAndAsciiStandIns) {
     int noticeColumn;
   };
   const Case cases[] = {
-      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
-      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},
+      {"ru_RU.KOI8-R", "KOI8-R", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20",
+       7},
+      {"ru_RU.IBM866", "IBM866", kTitle, kItem1, kExit, kFrameTop, "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20",
+       7},
       {"ru_RU.ISO-8859-5", "ISO-8859-5", "...:::########## ЧИСЛЕННЫЕ МЕТОДЫ ###########:::...",
        "...::    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ::...", "|:::::######### ВЫЙТИ ИЗ ПРОГРАММЫ ##########:::::|",
        "+-------------------------------------------------+", "Окно слишком мало: нужно 80 x 24, сейчас 60 x 20", 7},

@@ -50,7 +50,8 @@ void ExpectLevels(const ProgramOnTerminal& program, const std::vector<Level>& le
     for (int column = ColumnOf(level.firstX) + 1; column < ColumnOf(level.lastX); ++column) {
       if (column == ColumnOf(44)) continue;
       EXPECT_EQ(LitColour(program, column, RowOf(level.y)), colour)
-          << "level " << level.y << ", cell (" << column << ", " << RowOf(level.y) << ")\n" << program.Dump();
+          << "level " << level.y << ", cell (" << column << ", " << RowOf(level.y) << ")\n"
+          << program.Dump();
     }
   }
 }
@@ -69,13 +70,13 @@ TEST(TerminalGraphics, InSymbolsTheLinesKeepTheirColoursAndTheCaptionsAreText) {
   }
   // The explanation on two rows, each all text: its letters are not drawn as blocks as well.
   const std::string blanks(ColumnOf(80) - labelColumn - 1, ' ');
-  EXPECT_EQ(program.RowText(RowOf(404)), std::string(labelColumn - 1, ' ') + "п" + blanks +
-                                             "Из графического решения видно, что");
+  EXPECT_EQ(program.RowText(RowOf(404)),
+            std::string(labelColumn - 1, ' ') + "п" + blanks + "Из графического решения видно, что");
   EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(404), "Из графического решения видно, что", kAnsiGreen));
   EXPECT_EQ(program.RowText(RowOf(424)),
             std::string(ColumnOf(80) - 1, ' ') + "точка начального приближения X приблизительно равна 0.2");
-  EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(424), "точка начального приближения X приблизительно равна 0.2",
-                              kAnsiGreen));
+  EXPECT_TRUE(
+      program.HasLine(ColumnOf(80), RowOf(424), "точка начального приближения X приблизительно равна 0.2", kAnsiGreen));
 
   // The horizontal axis is lit from end to end: light grey, or yellow where the yellow line runs on it;
   // only the label's letter stands in its way. Grey where the yellow line is off the axis and beyond the curves.
@@ -92,7 +93,12 @@ TEST(TerminalGraphics, InSymbolsTheLinesKeepTheirColoursAndTheCaptionsAreText) {
   }
 
   ExpectLevels(program,
-               {{290, 22, 36}, {260, 37, 66}, {230, 67, 111}, {200, 112, 171}, {170, 172, 246}, {140, 247, 336},
+               {{290, 22, 36},
+                {260, 37, 66},
+                {230, 67, 111},
+                {200, 112, 171},
+                {170, 172, 246},
+                {140, 247, 336},
                 {110, 337, 421}},
                kAnsiMagenta);
   ExpectLevels(program,

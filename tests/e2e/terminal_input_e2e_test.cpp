@@ -35,7 +35,10 @@ TEST(TerminalInput, TabsSeparateNumbersAndTerminalAnswersTypeNothing) {
 TEST(TerminalInput, ANulInsideANumberIsRefusedWithTheHint) {
   ProgramOnTerminal program;
   OpenGaussEntry(program);
-  program.Send(std::string("1\0" "2\r", 4));
+  program.Send(
+      std::string("1\0"
+                  "2\r",
+                  4));
   ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(34, 20, "ВВЕДИТЕ ЧИСЛО", kAnsiLightRed); }))
       << program.Dump();
   EXPECT_EQ(program.TextAt(23, 11, 6), "      ") << "the refused echo is wiped";

@@ -11,7 +11,6 @@ namespace {
 
 using namespace e2e;
 
-
 bool PictureShown(const ProgramOnTerminal& program) { return program.PictureCells(1, kRows) > 10; }
 
 // A single click and a double click on the initial-approximation button: the second click comes during

@@ -14,7 +14,6 @@
 namespace e2e {
 namespace {
 
-
 // Without an alternate screen (the Linux console; GNU screen with its altscreen off, which ignores the
 // switch to it) the program's screen is cleared on the way out: only the shut-down's "0" stays, where
 // the terminal puts the cursor back to (GNU screen to where it stood at the start).
@@ -98,9 +97,8 @@ TEST(TerminalKinds, WithoutColourTheHoverAndThePointerAreInReverseVideo) {
     EXPECT_TRUE(HasPlainLine(program, 15, 18, kExit, false));
 
     program.Send(MouseMovedTo(kItemColumn, kGaussItemRow));
-    EXPECT_TRUE(program.WaitFor([&] {
-      return HasPlainLine(program, 15, 12, kItem1, true) && HasPlainLine(program, 15, 13, kItem2, false);
-    }));
+    EXPECT_TRUE(program.WaitFor(
+        [&] { return HasPlainLine(program, 15, 12, kItem1, true) && HasPlainLine(program, 15, 13, kItem2, false); }));
     // Off the items the pointer shows again once the idle passes have made up for the hidden ones.
     program.Send(MouseMovedTo(20, 3));
     for (int step = 0; step < 20; ++step) program.Send("\033[C\033[D");  // right and back
@@ -141,8 +139,8 @@ TEST(TerminalKinds, OnTheLinuxConsoleThePictureTakesFullBlocksOnly) {
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::uint32_t c = program.CellAt(column, row).chars[0];
-      EXPECT_FALSE(c >= 0x2580 && c <= 0x259F && c != 0x2588) << "U+" << std::hex << c << " at " << std::dec
-                                                                << column << ", " << row;
+      EXPECT_FALSE(c >= 0x2580 && c <= 0x259F && c != 0x2588)
+          << "U+" << std::hex << c << " at " << std::dec << column << ", " << row;
     }
   }
 }

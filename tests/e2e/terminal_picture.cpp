@@ -51,8 +51,8 @@ Shape ShapeOf(char32_t c) {
   }
   // Quarters: bit 0 upper left, 1 upper right, 2 lower left, 3 lower right.
   static constexpr std::array<std::uint8_t, 32> kQuartersOfBlock = {
-      0x3, 0, 0, 0, 0xC, 0, 0, 0, 0xF, 0, 0, 0, 0x5, 0, 0, 0,  // ▀ ▁..▃ ▄ ▅..▇ █ ▉..▋ ▌ ▍..▏
-      0xA, 0, 0, 0, 0, 0, 0x4, 0x8, 0x1, 0xD, 0x9, 0x7, 0xB, 0x2, 0x6, 0xE};  // ▐ ░▒▓▔▕ ▖▗▘▙▚▛▜▝▞▟
+      0x3, 0, 0, 0, 0xC, 0, 0,   0,   0xF, 0,   0,   0,   0x5, 0,   0,   0,  // ▀ ▁..▃ ▄ ▅..▇ █ ▉..▋ ▌ ▍..▏
+      0xA, 0, 0, 0, 0,   0, 0x4, 0x8, 0x1, 0xD, 0x9, 0x7, 0xB, 0x2, 0x6, 0xE};  // ▐ ░▒▓▔▕ ▖▗▘▙▚▛▜▝▞▟
   if (c >= 0x2580 && c <= 0x259F && kQuartersOfBlock[c - 0x2580] != 0) {
     const unsigned quarters = kQuartersOfBlock[c - 0x2580];
     return [quarters](int x, int y) { return quarters >> ((y < 8 ? 0 : 2) + (x < 4 ? 0 : 1)) & 1; };

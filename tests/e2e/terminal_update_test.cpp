@@ -14,7 +14,6 @@
 namespace e2e {
 namespace {
 
-
 bool Hovered(const ProgramOnTerminal& program, int row) {
   return program.HasLine(15, kGaussItemRow, kItem1, row == kGaussItemRow ? kAnsiYellow : kAnsiGreen) &&
          program.HasLine(15, kNewtonItemRow, kItem2, row == kNewtonItemRow ? kAnsiYellow : kAnsiGreen);

@@ -23,8 +23,8 @@ namespace {
 
 using e2e::Screenshot;
 
-constexpr std::uint32_t kBlack = 0x000000, kGreen = 0x00AA00, kCyan = 0x00AAAA, kRed = 0xAA0000,
-                        kMagenta = 0xAA00AA, kLightGrey = 0xAAAAAA, kYellow = 0xFFFF55, kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000, kGreen = 0x00AA00, kCyan = 0x00AAAA, kRed = 0xAA0000, kMagenta = 0xAA00AA,
+                        kLightGrey = 0xAAAAAA, kYellow = 0xFFFF55, kWhite = 0xFFFFFF;
 
 constexpr char kTitle[] = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";
 constexpr char kShadedLine[] = "░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒░░░";
@@ -61,9 +61,9 @@ testing::AssertionResult CellShows(const Screenshot& shot, const Layout& layout,
       const int windowX = layout.left + ((column - 1) * 8) * layout.scale + x;
       const int windowY = layout.top + ((row - 1) * 16) * layout.scale + y;
       if (shot.At(windowX, windowY) != expected) {
-        return testing::AssertionFailure() << std::hex << "cell " << std::dec << column << ", " << row
-                                           << " at window pixel " << windowX << ", " << windowY << ": "
-                                           << std::hex << shot.At(windowX, windowY) << " where " << expected;
+        return testing::AssertionFailure()
+               << std::hex << "cell " << std::dec << column << ", " << row << " at window pixel " << windowX << ", "
+               << windowY << ": " << std::hex << shot.At(windowX, windowY) << " where " << expected;
       }
     }
   }
@@ -264,8 +264,7 @@ TEST_F(WindowTest, HitTestsHoldAtEveryScaleAndLetterbox) {
     const int firstOfColumn20 = layout.left + 20 * 8 * layout.scale;
 
     PointAt({firstOfColumn20 - 1, itemY});  // MouseCol 19: beside the items, where the pointer stands
-    EXPECT_TRUE(
-        Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kGreen, 20); }));
+    EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kGreen, 20); }));
     PointAt({firstOfColumn20, itemY});  // MouseCol 20: on item 2
     EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kYellow); }));
 
@@ -395,7 +394,8 @@ TEST_F(WindowTest, GraphicsScreenShowsTheSurfacePixelForPixelWithTheDriversArrow
                                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
       if (pictureAt(shot, band * 40 + 20, 100) != kPalette[band]) {
-        return testing::AssertionFailure() << "band " << band << " is " << std::hex << pictureAt(shot, band * 40 + 20, 100);
+        return testing::AssertionFailure()
+               << "band " << band << " is " << std::hex << pictureAt(shot, band * 40 + 20, 100);
       }
     }
     for (int x = 0; x < 40; ++x) {
@@ -469,8 +469,7 @@ void WindowTest::ExpectAltEnterTogglesFullScreen() {
     return LineShows(shot, fullScreen, 9, kTitle, kCyan);
   }));
   PointAt(MiddleOfCell(fullScreen, 30, kItem2MouseRow));
-  EXPECT_TRUE(
-      Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, fullScreen, 13, kItem2, kYellow); }));
 
   x_.TapKey("Return", "Alt_L");
   EXPECT_TRUE(Eventually([&](const Screenshot& shot) -> testing::AssertionResult {

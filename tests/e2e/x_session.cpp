@@ -98,8 +98,8 @@ std::optional<Window> XSession::WindowAmong(Window parent, pid_t pid) {
     unsigned long items, after;
     unsigned char* value = nullptr;
     XWindowAttributes attributes;
-    if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &after, &value) == Success &&
+    if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &value) == Success &&
         value && items == 1 && *reinterpret_cast<unsigned long*>(value) == static_cast<unsigned long>(pid) &&
         XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable) {
       found = children[i];
@@ -128,8 +128,8 @@ bool XSession::WaitForWindowManager() {
     int format;
     unsigned long items, after;
     unsigned char* value = nullptr;
-    const bool there = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &items, &after, &value) == Success &&
+    const bool there = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &items, &after, &value) == Success &&
                        value && items == 1;
     if (value) XFree(value);
     if (there) return true;

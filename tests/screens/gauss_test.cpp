@@ -125,12 +125,12 @@ TEST_F(GaussTest, AZeroPivotClearsTheScreenToTheMessage) {
     const char* typed;
     const char* why;
   };
-  for (const Case c : {Case{"0 5 6\n", "a zero first number stops the entry at once"},
-                       Case{"0.0\n", "zero typed with decimals"}, Case{"-0\n", "minus zero"},
-                       Case{"1e-40 1 0 0 3\n", "below the real type's smallest magnitude"},
-                       Case{"-1e-400\n", "far below it"},
-                       Case{"1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\n", "second pivot, without row exchange"},
-                       Case{"1 0 0 0 1 0 1 0 0 2 0 0 1 0 3 1 1 1 0 6\n", "fourth pivot"}}) {
+  for (const Case c :
+       {Case{"0 5 6\n", "a zero first number stops the entry at once"}, Case{"0.0\n", "zero typed with decimals"},
+        Case{"-0\n", "minus zero"}, Case{"1e-40 1 0 0 3\n", "below the real type's smallest magnitude"},
+        Case{"-1e-400\n", "far below it"},
+        Case{"1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\n", "second pivot, without row exchange"},
+        Case{"1 0 0 0 1 0 1 0 0 2 0 0 1 0 3 1 1 1 0 6\n", "fourth pivot"}}) {
     SCOPED_TRACE(c.why);
     OpenGaussScreen();
     frontEnd.Type(c.typed);
@@ -155,6 +155,8 @@ TEST_F(GaussTest, ABadTextIsWipedAndItsCellAskedAgain) {
     const char* rowAfter;  // the row from column 22 after the wipe, with 3 typed next
   };
   using namespace std::string_view_literals;
+  // One case a line, the typed text as it comes.
+  // clang-format off
   const Case cases[] = {
       // 1 and 2 are taken; the echo from the bad text on is wiped, the border under its end restored.
       {"1 2 x 4\n3", 11, "│1 2   │      │3     │"},
@@ -170,6 +172,7 @@ TEST_F(GaussTest, ABadTextIsWipedAndItsCellAskedAgain) {
       // Echoed on the grid line below after an Enter alone.
       {"\nabcdefghijklmnopqrstuvwxyz\n3", 12, "├──────┼──────┼──────┼"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
     OpenGaussScreen();
@@ -204,8 +207,8 @@ TEST_F(GaussTest, TheFrontEndKnowsWhileTheEntryWaitsForTypedText) {
     const char* typed;
     bool wanted;
   };
-  for (const Case c : {Case{"", true}, Case{"2 1 0\n0 3\n", true}, Case{"2 1 0 x\n", true},
-                       Case{kTridiagonal, false}, Case{"0\n", false}}) {
+  for (const Case c : {Case{"", true}, Case{"2 1 0\n0 3\n", true}, Case{"2 1 0 x\n", true}, Case{kTridiagonal, false},
+                       Case{"0\n", false}}) {
     SCOPED_TRACE(c.typed);
     OpenGaussScreen();
     frontEnd.Type(c.typed);
@@ -221,8 +224,7 @@ TEST_F(GaussTest, TabsSeparateTheNumbersOfAPastedRow) {
   const platform::TextScreen& screen = ShownAtReturn();
   EXPECT_TRUE(HasLine(screen, 4, 12, "│2.00  │1.00  │0.00  │0.00  │3.00  │", kCyan));
   EXPECT_TRUE(HasLine(screen, 4, 18, "│0.00  │0.00  │1.00  │5.00  │6.00  │", kCyan));
-  EXPECT_EQ(RowText(screen, 20),
-            "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000             ");
+  EXPECT_EQ(RowText(screen, 20), "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000             ");
 }
 
 TEST_F(GaussTest, TheResultScreenCellByCell) {
@@ -230,13 +232,16 @@ TEST_F(GaussTest, TheResultScreenCellByCell) {
   ClickReturnButton();
   const platform::TextScreen& screen = ShownAtReturn();
   EXPECT_TRUE(HasLine(screen, 4, 9, "              ░░░░░▓▓▓▓▓ РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ ▓▓▓▓▓░░░░░        ", kCyan));
-  EXPECT_TRUE(HasLine(screen, 4, 10, "      ▒▒▒ ИСХОДНЫЕ ДАННЫЕ ▒▒▒                 ▒▒▒ РЕШЕНИЕ ▒▒▒           ", kCyan));
-  EXPECT_TRUE(HasLine(screen, 4, 11, "┌──────┬──────┬──────┬──────┬──────┐┌──────┬──────┬──────┬──────┬──────┐", kCyan));
+  EXPECT_TRUE(
+      HasLine(screen, 4, 10, "      ▒▒▒ ИСХОДНЫЕ ДАННЫЕ ▒▒▒                 ▒▒▒ РЕШЕНИЕ ▒▒▒           ", kCyan));
+  EXPECT_TRUE(
+      HasLine(screen, 4, 11, "┌──────┬──────┬──────┬──────┬──────┐┌──────┬──────┬──────┬──────┬──────┐", kCyan));
   for (int row = 13; row <= 17; row += 2) {
-    EXPECT_TRUE(HasLine(screen, 4, row, "├──────┼──────┼──────┼──────┼──────┤├──────┼──────┼──────┼──────┼──────┤",
-                        kCyan));
+    EXPECT_TRUE(
+        HasLine(screen, 4, row, "├──────┼──────┼──────┼──────┼──────┤├──────┼──────┼──────┼──────┼──────┤", kCyan));
   }
-  EXPECT_TRUE(HasLine(screen, 4, 19, "└──────┴──────┴──────┴──────┴──────┘└──────┴──────┴──────┴──────┴──────┘", kCyan));
+  EXPECT_TRUE(
+      HasLine(screen, 4, 19, "└──────┴──────┴──────┴──────┴──────┘└──────┴──────┴──────┴──────┴──────┘", kCyan));
 
   const char* entered[4][5] = {{"2.00", "1.00", "0.00", "0.00", "3.00"},
                                {"1.00", "3.00", "1.00", "0.00", "5.00"},
@@ -257,10 +262,8 @@ TEST_F(GaussTest, TheResultScreenCellByCell) {
     EXPECT_TRUE(HasLine(screen, 39, row, "││", kCyan));
     EXPECT_TRUE(HasLine(screen, 75, row, "│", kCyan));
   }
-  EXPECT_EQ(RowText(screen, 20),
-            "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000             ");
-  EXPECT_EQ(RowText(screen, 21),
-            "         1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000         ");
+  EXPECT_EQ(RowText(screen, 20), "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000             ");
+  EXPECT_EQ(RowText(screen, 21), "         1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000         ");
   for (int k = 1; k <= 4; ++k) {
     EXPECT_TRUE(HasLine(screen, 15 * k - 2, 20, "X" + std::to_string(k) + " = 1.000", kCyan));
     EXPECT_TRUE(HasLine(screen, 16 * k - 6, 21, std::to_string(k) + " = 0.00000000", kCyan));

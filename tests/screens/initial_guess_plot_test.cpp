@@ -41,8 +41,8 @@ int LeftSideHeight(int i) {
   struct Step {
     int lastI, height;
   };
-  for (const Step step : {Step{1, 320}, Step{16, 290}, Step{46, 260}, Step{91, 230}, Step{151, 200}, Step{226, 170},
-                          Step{316, 140}}) {
+  for (const Step step :
+       {Step{1, 320}, Step{16, 290}, Step{46, 260}, Step{91, 230}, Step{151, 200}, Step{226, 170}, Step{316, 140}}) {
     if (i <= step.lastI) return step.height;
   }
   return 110;

@@ -29,22 +29,23 @@ TEST_F(InputWhileBusyTest, TheGraphicsScreenWaitsForAClickAfterItsDrawing) {
     void (*duringTheTones)(platform::HeadlessFrontEnd&);
     bool closesAtOnce;
   };
-  const Case cases[] = {
-      {"the opening click's release", [](platform::HeadlessFrontEnd& user) { user.ReleaseLeft(); }, false},
-      {"a double click's second click",
-       [](platform::HeadlessFrontEnd& user) {
-         user.ReleaseLeft();
-         user.PressLeft();
-         user.ReleaseLeft();
-       },
-       false},
-      {"a second press still held",
-       [](platform::HeadlessFrontEnd& user) {
-         user.ReleaseLeft();
-         user.PressLeft();
-       },
-       true},
-  };
+  const Case cases[] =
+      {
+          {"the opening click's release", [](platform::HeadlessFrontEnd& user) { user.ReleaseLeft(); }, false},
+          {"a double click's second click",
+           [](platform::HeadlessFrontEnd& user) {
+    user.ReleaseLeft();
+    user.PressLeft();
+    user.ReleaseLeft();
+           },
+           false},
+          {"a second press still held",
+           [](platform::HeadlessFrontEnd& user) {
+    user.ReleaseLeft();
+    user.PressLeft();
+           },
+           true},
+             };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::HeadlessFrontEnd user;

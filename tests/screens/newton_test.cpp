@@ -93,10 +93,10 @@ TEST_F(NewtonTest, EachButtonIsHitOnItsOwnLineWithinColumns20To60) {
     int column, row;
     Hovered hovered;
   };
-  for (const Case c : {Case{20, 20, kInitialGuessButton}, Case{60, 20, kInitialGuessButton}, Case{19, 20, kNone},
-                       Case{61, 20, kNone}, Case{20, 22, kReturnButton}, Case{60, 22, kReturnButton},
-                       Case{19, 22, kNone}, Case{61, 22, kNone}, Case{40, 19, kNone}, Case{40, 21, kNone},
-                       Case{40, 23, kNone}}) {
+  for (const Case c :
+       {Case{20, 20, kInitialGuessButton}, Case{60, 20, kInitialGuessButton}, Case{19, 20, kNone}, Case{61, 20, kNone},
+        Case{20, 22, kReturnButton}, Case{60, 22, kReturnButton}, Case{19, 22, kNone}, Case{61, 22, kNone},
+        Case{40, 19, kNone}, Case{40, 21, kNone}, Case{40, 23, kNone}}) {
     SCOPED_TRACE(testing::Message() << "cell " << c.column << ", " << c.row);
     frontEnd.MoveTo(c.column, c.row);
     Run();

@@ -62,6 +62,8 @@ TEST_F(PrintResultsTest, GaussWritesTheRowsThatTheScreenShowsForTheSameNumbers) 
     int firstRow, lastRow;  // what the screen shows of the result
     int exitCode;
   };
+  // The cases laid out as they read best: a system's numbers ten to a line.
+  // clang-format off
   const Case cases[] = {
       {"every root 1", kTridiagonal, 9, 21, kPrintedRootsExitCode},
       {"signs, decimal commas and exponents",
@@ -78,6 +80,7 @@ TEST_F(PrintResultsTest, GaussWritesTheRowsThatTheScreenShowsForTheSameNumbers) 
                                              "0", "0", "1", "0", "1", "0", "0", "0", "1", "1"},
        9, 21, kPrintedMessageExitCode},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     SetUp();
@@ -96,8 +99,8 @@ TEST_F(PrintResultsTest, GaussRowsAreTheGridsTheRootsAndTheResiduals) {
   EXPECT_EQ(rows[3], "   │2.00  │1.00  │0.00  │0.00  │3.00  ││1.00  │0.50  │0.00  │0.00  │1.50  │");
   EXPECT_EQ(rows[11], "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
   EXPECT_EQ(rows[12], "         1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
-  EXPECT_EQ(Utf8Rows(PrintGauss({"0", "1", "1", "1", "1", "1", "1", "1", "1", "1",
-                                 "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"})),
+  EXPECT_EQ(Utf8Rows(PrintGauss(
+                {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"})),
             std::vector<std::string>{"                     ░░░░░ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ░░░░░"});
 }
 
@@ -118,9 +121,9 @@ TEST_F(PrintResultsTest, TextsTheEntryWouldNotTakeAreRefusedBeforeAnythingRuns) 
       {with(19, "1e39"), "numerical-methods: --print gauss: number 20, \"1e39\", is not a number"},
       {with(7, "\x1b[2J"), "numerical-methods: --print gauss: number 8, \"?[2J\", is not a number"},
       {with(2, "3,"), ""},  // a number: "3," is 3
-      {with(2, tooLong),
-       "numerical-methods: --print gauss: number 3, \"" + tooLong + "\", is longer than the 255 characters a typed "
-       "line holds"},
+      {with(2, tooLong), "numerical-methods: --print gauss: number 3, \"" + tooLong +
+                             "\", is longer than the 255 characters a typed "
+                             "line holds"},
       {{kTridiagonal.begin(), kTridiagonal.end() - 1}, "numerical-methods: --print gauss: 20 numbers wanted, 19 given"},
       {{}, "numerical-methods: --print gauss: 20 numbers wanted, 0 given"},
   };
@@ -176,8 +179,8 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
 
   const Printed unwritable = PrintPlot(std::string(TEST_PICTURES) + "/no such folder/plot.png");
   EXPECT_EQ(unwritable.exitCode, kPrintFailedExitCode);
-  EXPECT_EQ(unwritable.error,
-            "numerical-methods: cannot write the picture to \"" + std::string(TEST_PICTURES) + "/no such folder/plot.png\"");
+  EXPECT_EQ(unwritable.error, "numerical-methods: cannot write the picture to \"" + std::string(TEST_PICTURES) +
+                                  "/no such folder/plot.png\"");
 }
 
 TEST(PrintResults, NumbersAreTheWordsBetweenBlanksTabsAndLineEnds) {

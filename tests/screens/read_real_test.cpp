@@ -112,10 +112,19 @@ TEST_F(ReadRealTest, TabSeparatesNumbersAndOtherControlCharactersAreRefused) {
   const Case cases[] = {
       {"2\t1\t0\t0\t3\n"sv, {2, 1, 0, 0, 3}, "2 1       0       0       3"},
       {"\t7\t\n"sv, {7}, "  7       "},
-      {"1\0" "2 5\n"sv, {std::nullopt}, "12 5"},
-      {"1\x01" "2\n"sv, {std::nullopt}, "12"},
+      {"1\0"
+       "2 5\n"sv,
+       {std::nullopt},
+       "12 5"},
+      {"1\x01"
+       "2\n"sv,
+       {std::nullopt},
+       "12"},
       {"4 \x13\n"sv, {4, std::nullopt}, "4 "},
-      {"\x1b" "5\n"sv, {std::nullopt}, "5"},
+      {"\x1b"
+       "5\n"sv,
+       {std::nullopt},
+       "5"},
       {"1\0\b2\n"sv, {12}, "12"},  // taken back, the control character leaves the number whole
   };
   for (const Case& c : cases) {

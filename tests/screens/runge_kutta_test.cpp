@@ -88,8 +88,8 @@ TEST_F(RungeKuttaTest, TheTableStandsInRedUnderItsHeadings) {
     EXPECT_TRUE(HasLine(screen, kResidualColumn, row, expected.residual, kRed));
   }
   // Row 22 holds the button's frame and nothing from the table.
-  EXPECT_EQ(RowText(screen, 22), std::string(14, ' ') + "┌─────────────────────────────────────────────────┐" +
-                                     std::string(15, ' '));
+  EXPECT_EQ(RowText(screen, 22),
+            std::string(14, ' ') + "┌─────────────────────────────────────────────────┐" + std::string(15, ' '));
 }
 
 TEST_F(RungeKuttaTest, TheColumnsAgreeAsFarAsTheMethodReaches) {

@@ -68,8 +68,7 @@ class SdlToneDeviceTest : public testing::Test {
   static testing::AssertionResult Recorded(const fs::path& recording, const std::vector<int>& tones,
                                            double secondsPlayed) {
     const std::vector<std::int16_t> samples = SamplesOf(ReadFile(recording));
-    const double lag =
-        std::max(0.0, secondsPlayed * platform::kToneSampleRate - static_cast<double>(samples.size()));
+    const double lag = std::max(0.0, secondsPlayed * platform::kToneSampleRate - static_cast<double>(samples.size()));
     testing::AssertionResult heard =
         HearsClick(samples, platform::kToneSampleRate, tones, platform::kToneBufferFrames + lag);
     if (!heard) heard << tones.front() << " Hz first, the recording " << lag << " samples behind the clock";

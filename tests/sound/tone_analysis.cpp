@@ -100,8 +100,7 @@ testing::AssertionResult HearsClick(std::span<const std::int16_t> samples, int s
     const double pulse = sampleRate / (2.0 * tones[i]);
     const double runOn = i + 1 == tones.size() ? pulse : 0;
     const bool rightPitch = std::abs(heard[i].frequency - tones[i]) <= 0.01 * tones[i];
-    const bool rightLength =
-        heard[i].length >= toneSamples - slack && heard[i].length <= toneSamples + slack + runOn;
+    const bool rightLength = heard[i].length >= toneSamples - slack && heard[i].length <= toneSamples + slack + runOn;
     if (!rightPitch || !rightLength) return result << "tone " << i + 1 << " is not " << tones[i] << " Hz for 500 ms";
   }
   return testing::AssertionSuccess();

@@ -78,8 +78,8 @@ std::vector<std::string> ColoursSet(const std::string& text) {
       for (std::size_t v = 0; v < values.size(); ++v) {
         const int code = values[v];
         if ((code == 38 || code == 48) && values.at(v + 1) == 2) {
-          colours.push_back("rgb " + std::to_string(values.at(v + 2)) + " " + std::to_string(values.at(v + 3)) +
-                            " " + std::to_string(values.at(v + 4)));
+          colours.push_back("rgb " + std::to_string(values.at(v + 2)) + " " + std::to_string(values.at(v + 3)) + " " +
+                            std::to_string(values.at(v + 4)));
           v += 4;
         } else if ((code == 38 || code == 48) && values.at(v + 1) == 5) {
           colours.push_back("256 " + std::to_string(values.at(v + 2)));
@@ -96,14 +96,11 @@ std::vector<std::string> ColoursSet(const std::string& text) {
   return colours;
 }
 
-std::string RenderSymbols(ColourMode mode) {
-  return Picture(mode)->Render(RedAndYellow(), kArea, PixelMode::Symbols);
-}
+std::string RenderSymbols(ColourMode mode) { return Picture(mode)->Render(RedAndYellow(), kArea, PixelMode::Symbols); }
 
 // Symbols: every row of the area shows red on its left and yellow on its right, in the terminal's
 // nearest colours, besides black (the foreground of blanks, whose colour does not show).
-void ExpectRedThenYellow(ColourMode mode, const std::string& red, const std::string& yellow,
-                         const std::string& black) {
+void ExpectRedThenYellow(ColourMode mode, const std::string& red, const std::string& yellow, const std::string& black) {
   const std::string text = RenderSymbols(mode);
   EXPECT_EQ(text.find('\n'), std::string::npos);
   EXPECT_EQ(text.find("\x1bP"), std::string::npos);
@@ -147,8 +144,7 @@ TEST(ChafaPicture, SymbolsWithoutColoursSetNone) {
 
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
-  const std::string text =
-      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), screen, PixelMode::Symbols);
+  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), screen, PixelMode::Symbols);
   EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
 }
 
@@ -241,7 +237,7 @@ TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
     for (int x = 80; x < 96; ++x) surface.Set(x, y, 2);  // the caption's glyphs, as if solid
   }
   surface.AddCaption({80, 400, false, 2, "A\x8f"});  // A and code page 866's П
-  surface.AddCaption({40, 330, true, 14, "xyz"});      // the foot at 346..353, cell row 18
+  surface.AddCaption({40, 330, true, 14, "xyz"});    // the foot at 346..353, cell row 18
   const CellArea screen{80, 25, 8, 16};
   const std::vector<std::string> rows =
       RowsOf(Picture(ColourMode::Colours16)->Render(surface, screen, PixelMode::Symbols));
@@ -257,8 +253,7 @@ TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
 }
 
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
-  const std::string text =
-      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Sixels);
+  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Sixels);
   ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
   const std::size_t introducer = text.find('q');
   ASSERT_NE(introducer, std::string::npos);
@@ -268,8 +263,7 @@ TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
 }
 
 TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
-  const std::string text =
-      Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Kitty);
+  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Kitty);
   ASSERT_EQ(text.substr(0, 3), "\x1b_G");
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;

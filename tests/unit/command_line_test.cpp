@@ -95,9 +95,14 @@ TEST(CommandLine, PrintTakesWhatItPrintsAndThatPrintoutsOwnArguments) {
   const std::string refusal =
       "numerical-methods: --print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png "
       "(see numerical-methods --help)";
-  for (const std::vector<std::string_view>& arguments : std::vector<std::vector<std::string_view>>{
-           {"--print"}, {"--print", "Gauss"}, {"--print", "newton", "1"}, {"--print", "runge-kutta", "-"},
-           {"--print", "plot"}, {"--print", "plot", "a.png", "b.png"}, {"--print", "--help"}}) {
+  for (const std::vector<std::string_view>& arguments :
+       std::vector<std::vector<std::string_view>>{{"--print"},
+                                                  {"--print", "Gauss"},
+                                                  {"--print", "newton", "1"},
+                                                  {"--print", "runge-kutta", "-"},
+                                                  {"--print", "plot"},
+                                                  {"--print", "plot", "a.png", "b.png"},
+                                                  {"--print", "--help"}}) {
     const CommandLine commandLine = ReadCommandLine(arguments);
     EXPECT_EQ(commandLine.action, CommandLine::Action::Refuse) << arguments.size();
     EXPECT_EQ(commandLine.refusal, refusal);
@@ -111,9 +116,8 @@ TEST(CommandLine, OverSshTheTonesSoundOnlyWhenAskedFor) {
     bool sound;
   };
   const Case cases[] = {
-      {{}, false, true},          {{}, true, false},
-      {{"--sound"}, true, true},  {{"--sound"}, false, true},
-      {{"--mute"}, false, false}, {{"--window", "--mute"}, true, false},
+      {{}, false, true},          {{}, true, false},          {{"--sound"}, true, true},
+      {{"--sound"}, false, true}, {{"--mute"}, false, false}, {{"--window", "--mute"}, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TonesSound(ReadCommandLine(c.arguments), c.overSsh), c.sound)
@@ -197,8 +201,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
-  for (const char* option : {"--terminal", "--window", "--sound", "--mute", "--help", "--version", "--print",
-                             "gauss", "newton", "runge-kutta", "plot FILE.png"}) {
+  for (const char* option : {"--terminal", "--window", "--sound", "--mute", "--help", "--version", "--print", "gauss",
+                             "newton", "runge-kutta", "plot FILE.png"}) {
     EXPECT_NE(HelpText().find(option), std::string::npos) << option;
   }
   const std::vector<std::string> version = Lines(VersionText());

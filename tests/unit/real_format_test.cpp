@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         Formatted{-0.0004, 3, 3, "-0.000"}, Formatted{-2.2e-16, 3, 8, "-0.00000000"},
         Formatted{1e-300, 3, 10, "0.0000000000"},
         // Eleven significant digits come from the value, later positions are 0.
-        Formatted{123456.78901234567, 3, 10, "123456.7890100000"},
-        Formatted{1.2345678901234, 3, 10, "1.2345678901"}, Formatted{1234567890.25, 3, 2, "1234567890.30"}, Formatted{0.12499999999996, 2, 2, "0.13"},
+        Formatted{123456.78901234567, 3, 10, "123456.7890100000"}, Formatted{1.2345678901234, 3, 10, "1.2345678901"},
+        Formatted{1234567890.25, 3, 2, "1234567890.30"}, Formatted{0.12499999999996, 2, 2, "0.13"},
         Formatted{12345678901234.0, 3, 1, "12345678901000.0"}, Formatted{99999999999.5, 3, 1, "100000000000.0"},
         Formatted{1.7e38, 2, 2, "170000000000000000000000000000000000000.00"},
         // Blanks in front up to the width; a longer text is written whole.
@@ -65,15 +65,13 @@ TEST_P(ParseRealTest, ReadsNumbersAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseRealTest,
-    testing::Values(Parsed{"2", true, 2}, Parsed{"-3.25", true, -3.25}, Parsed{"+7", true, 7},
-                    Parsed{"1,5", true, 1.5}, Parsed{"1.", true, 1}, Parsed{".5", true, 0.5},
-                    Parsed{"1e3", true, 1000}, Parsed{"2.5E-2", true, 0.025}, Parsed{"-1e+2", true, -100},
-                    Parsed{"1.7e38", true, 1.7e38}, Parsed{"2.94e-39", true, 2.94e-39},
-                    Parsed{"-2.94e-39", true, -2.94e-39},
-                    Parsed{"", false, 0}, Parsed{"-", false, 0}, Parsed{".", false, 0}, Parsed{"abc", false, 0},
-                    Parsed{"1.2.3", false, 0}, Parsed{"--5", false, 0}, Parsed{"1e", false, 0},
-                    Parsed{"1e+", false, 0}, Parsed{"0x10", false, 0}, Parsed{"inf", false, 0},
-                    Parsed{"nan", false, 0}, Parsed{"12a", false, 0}, Parsed{"1,5,", false, 0},
+    testing::Values(Parsed{"2", true, 2}, Parsed{"-3.25", true, -3.25}, Parsed{"+7", true, 7}, Parsed{"1,5", true, 1.5},
+                    Parsed{"1.", true, 1}, Parsed{".5", true, 0.5}, Parsed{"1e3", true, 1000},
+                    Parsed{"2.5E-2", true, 0.025}, Parsed{"-1e+2", true, -100}, Parsed{"1.7e38", true, 1.7e38},
+                    Parsed{"2.94e-39", true, 2.94e-39}, Parsed{"-2.94e-39", true, -2.94e-39}, Parsed{"", false, 0},
+                    Parsed{"-", false, 0}, Parsed{".", false, 0}, Parsed{"abc", false, 0}, Parsed{"1.2.3", false, 0},
+                    Parsed{"--5", false, 0}, Parsed{"1e", false, 0}, Parsed{"1e+", false, 0}, Parsed{"0x10", false, 0},
+                    Parsed{"inf", false, 0}, Parsed{"nan", false, 0}, Parsed{"12a", false, 0}, Parsed{"1,5,", false, 0},
                     Parsed{"1.8e38", false, 0}, Parsed{"-1e39", false, 0}, Parsed{"1e999", false, 0}));
 
 // The real type's smallest magnitude is 2^-128 = 2.93873587705...e-39; below it a number is 0, never -0,

@@ -108,9 +108,9 @@ TEST(TerminalCharset, TextBesideTheScreenKeepsOneCellACharacter) {
     const char* locale;
     const wchar_t* glyphs;
   };
-  for (const Case c : {Case{"C.UTF-8", L"Мышь или ↑↓ и Enter — выбрать"},
-                       Case{"ru_RU.KOI8-R", L"Мышь или ^v и Enter - выбрать"},
-                       Case{"C", L"Mys' ili ^v i Enter - vybrat'"}}) {
+  for (const Case c :
+       {Case{"C.UTF-8", L"Мышь или ↑↓ и Enter — выбрать"}, Case{"ru_RU.KOI8-R", L"Мышь или ^v и Enter - выбрать"},
+        Case{"C", L"Mys' ili ^v i Enter - vybrat'"}}) {
     const InLocale locale(c.locale);
     ASSERT_TRUE(locale.Ok()) << c.locale;
     const TerminalCharset charset;

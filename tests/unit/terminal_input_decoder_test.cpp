@@ -57,6 +57,8 @@ struct Case {
 
 // What a terminal sends, and what the PC gets from it; the PC screen stands at the terminal's corner.
 const std::vector<Case>& Cases() {
+  // One case a line, each with what it shows.
+  // clang-format off
   static const std::vector<Case> cases = {
       // SGR mouse reports: cells count from 1, the driver 8 units a cell from 0.
       {"\033[<35;41;12M", {"move 320,88"}},
@@ -122,6 +124,7 @@ const std::vector<Case>& Cases() {
       {"\033[?62;4;22c", {}},
       {"1\033[?64;1;2;6;9;15;16;17;18;21;22;28c\033[A", {"char 49", "up"}},
   };
+  // clang-format on
   return cases;
 }
 
@@ -158,13 +161,13 @@ TEST(TerminalInputDecoder, TakesTheDeviceAttributesWheneverTheyCome) {
     bool answered, sixels;
   };
   const Answer answers[] = {
-      {"\033[?63;1;2;4;6;9;15;22c", true, true},                  // xterm as a VT340
-      {"\033[?62;22c", true, false},                              // GNOME Terminal
-      {"\033[?1;2c", true, false},                                // libvterm, a VT100
-      {"\033[<35;41;12M\r\033[?64;4c", true, true},              // after the user's input
-      {"\033[?42;14c", true, false},                              // 4 only as a whole number
-      {"", false, false},                                         // no answer
-      {"\033[>0;95;0c\033[c\033[0c", false, false},              // secondary attributes, queries
+      {"\033[?63;1;2;4;6;9;15;22c", true, true},     // xterm as a VT340
+      {"\033[?62;22c", true, false},                 // GNOME Terminal
+      {"\033[?1;2c", true, false},                   // libvterm, a VT100
+      {"\033[<35;41;12M\r\033[?64;4c", true, true},  // after the user's input
+      {"\033[?42;14c", true, false},                 // 4 only as a whole number
+      {"", false, false},                            // no answer
+      {"\033[>0;95;0c\033[c\033[0c", false, false},  // secondary attributes, queries
   };
   for (const Answer& answer : answers) {
     for (std::size_t split = 0; split <= answer.bytes.size(); ++split) {
@@ -185,9 +188,10 @@ TEST(TerminalInputDecoder, TextInASingleByteCharsetTakesOneByteACharacter) {
   koi8r[0xD6 - 0x80] = 0xA6;
   TerminalInputDecoder decoder;
   decoder.UseSingleByteCharset(koi8r);
-  EXPECT_EQ(Describe(decoder.Feed("1\xF6\xD6\xBF" "2\033[<0;1;1M\xF6\033[A")),
-            (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134",
-                                      "up"}));
+  EXPECT_EQ(
+      Describe(decoder.Feed("1\xF6\xD6\xBF"
+                            "2\033[<0;1;1M\xF6\033[A")),
+      (std::vector<std::string>{"char 49", "char 134", "char 166", "char 50", "press left 0,0", "char 134", "up"}));
   EXPECT_FALSE(decoder.Pending());
 }
 

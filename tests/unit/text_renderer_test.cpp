@@ -92,8 +92,8 @@ TEST(TextRenderer, CursorUnderlinesItsCellOnlyWhileShown) {
   screen.MoveCursor(3, 2);
   EXPECT_TRUE(CellShows(Render(screen), 3, 2, kZhe, 12, 0, platform::kCursorFirstLine, platform::kCursorLastLine));
   // Under the pointer the cursor takes the pointer's colours.
-  EXPECT_TRUE(CellShows(Render(screen, {true, 2, 1}), 3, 2, kZhe, 3, 7, platform::kCursorFirstLine,
-                        platform::kCursorLastLine));
+  EXPECT_TRUE(
+      CellShows(Render(screen, {true, 2, 1}), 3, 2, kZhe, 3, 7, platform::kCursorFirstLine, platform::kCursorLastLine));
 
   // Behind the very last cell the cursor is off the screen.
   screen.MoveCursor(80, 25);
@@ -113,11 +113,11 @@ TEST(GraphicsPointer, DriversArrowHasItsTipOnThePointAndLetsTheScreenShowAroundI
   };
   const Case cases[] = {
       {100, 50, 0},  {101, 50, 0},  {102, 50, 9},  // the tip: a black outline
-      {100, 51, 0},  {101, 51, 15}, {102, 51, 0},  {103, 51, 9},
-      {100, 59, 0},  {105, 59, 15}, {106, 59, 0},  {110, 59, 0}, {111, 59, 9},  // the widest row
-      {103, 61, 9},                                                             // the notch beside the tail
-      {105, 62, 15}, {105, 63, 0},  {106, 63, 15}, {106, 64, 15}, {107, 64, 15}, {108, 65, 0}, {109, 65, 9},
-      {99, 50, 9},   {100, 49, 9},  {100, 66, 9},  {116, 58, 9},  // outside the 16 × 16 square
+      {100, 51, 0},  {101, 51, 15}, {102, 51, 0},  {103, 51, 9},  {100, 59, 0},  {105, 59, 15},
+      {106, 59, 0},  {110, 59, 0},  {111, 59, 9},  // the widest row
+      {103, 61, 9},                                // the notch beside the tail
+      {105, 62, 15}, {105, 63, 0},  {106, 63, 15}, {106, 64, 15}, {107, 64, 15}, {108, 65, 0},
+      {109, 65, 9},  {99, 50, 9},   {100, 49, 9},  {100, 66, 9},  {116, 58, 9},  // outside the 16 × 16 square
   };
   for (const Case& c : cases) {
     EXPECT_EQ(image.At(c.x, c.y), c.colour) << "at " << c.x << ", " << c.y;

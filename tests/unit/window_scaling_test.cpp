@@ -20,13 +20,10 @@ TEST(WindowScaling, PictureTakesTheLargestWholeScaleThatFitsCentred) {
     Viewport expected;
   };
   const Case cases[] = {
-      {640, 400, kTextMode, {0, 0, 640, 400}},
-      {640, 480, kTextMode, {0, 40, 640, 400}},
-      {1280, 960, kTextMode, {0, 80, 1280, 800}},
-      {1280, 960, kGraphicsMode, {0, 0, 1280, 960}},
+      {640, 400, kTextMode, {0, 0, 640, 400}},        {640, 480, kTextMode, {0, 40, 640, 400}},
+      {1280, 960, kTextMode, {0, 80, 1280, 800}},     {1280, 960, kGraphicsMode, {0, 0, 1280, 960}},
       {1279, 960, kTextMode, {319, 280, 640, 400}},  // one pixel short of twice the width
-      {2000, 1500, kTextMode, {40, 150, 1920, 1200}},
-      {2000, 1500, kGraphicsMode, {40, 30, 1920, 1440}},
+      {2000, 1500, kTextMode, {40, 150, 1920, 1200}}, {2000, 1500, kGraphicsMode, {40, 30, 1920, 1440}},
       {1920, 1080, kTextMode, {320, 140, 1280, 800}},  // the height decides
       {600, 300, kTextMode, {-20, -50, 640, 400}},     // too small: the middle shows
   };
@@ -45,14 +42,14 @@ TEST(WindowScaling, APageShrinksThePictureOnlyBelowItsOwnSize) {
     Viewport expected;
   };
   const Case cases[] = {
-      {1400, 900, kTextMode, {60, 50, 1280, 800}},       // as in a window
+      {1400, 900, kTextMode, {60, 50, 1280, 800}},  // as in a window
       {640, 400, kTextMode, {0, 0, 640, 400}},
-      {639, 400, kTextMode, {0, 0, 639, 399}},           // one pixel short: no longer whole
-      {390, 844, kTextMode, {0, 300, 390, 243}},         // a phone upright: the width decides
-      {844, 390, kTextMode, {110, 0, 624, 390}},        // on its side: the height decides
+      {639, 400, kTextMode, {0, 0, 639, 399}},    // one pixel short: no longer whole
+      {390, 844, kTextMode, {0, 300, 390, 243}},  // a phone upright: the width decides
+      {844, 390, kTextMode, {110, 0, 624, 390}},  // on its side: the height decides
       {390, 844, kGraphicsMode, {0, 276, 390, 292}},
       {844, 390, kGraphicsMode, {162, 0, 520, 390}},
-      {320, 200, kTextMode, {0, 0, 320, 200}},           // exactly half
+      {320, 200, kTextMode, {0, 0, 320, 200}},  // exactly half
       {0, 0, kTextMode, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 // What plain Gauss elimination makes of a typed system, without a screen.
 struct GaussSolution {
-  bool solvable = true;               // false when a pivot was exactly 0; nothing after it is computed
-  CoefficientMatrix transformed{};    // the working matrix after the elimination
+  bool solvable = true;                      // false when a pivot was exactly 0; nothing after it is computed
+  CoefficientMatrix transformed{};           // the working matrix after the elimination
   std::array<Real, kEquations> roots{};      // x1..x4
   std::array<Real, kEquations> residuals{};  // of equations 1..4: right-hand side minus left-hand side
 };

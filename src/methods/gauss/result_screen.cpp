@@ -10,16 +10,11 @@ namespace {
 
 constexpr int kResultColumn = 4;
 constexpr std::string_view kResultTitle = "              ░░░░░▓▓▓▓▓ РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ ▓▓▓▓▓░░░░░        ";
-constexpr std::string_view kGridTitles =
-    "      ▒▒▒ ИСХОДНЫЕ ДАННЫЕ ▒▒▒                 ▒▒▒ РЕШЕНИЕ ▒▒▒           ";
-constexpr std::string_view kGridsTop =
-    "┌──────┬──────┬──────┬──────┬──────┐┌──────┬──────┬──────┬──────┬──────┐";
-constexpr std::string_view kCellRows =
-    "│      │      │      │      │      ││      │      │      │      │      │";
-constexpr std::string_view kGridsMiddle =
-    "├──────┼──────┼──────┼──────┼──────┤├──────┼──────┼──────┼──────┼──────┤";
-constexpr std::string_view kGridsBottom =
-    "└──────┴──────┴──────┴──────┴──────┘└──────┴──────┴──────┴──────┴──────┘";
+constexpr std::string_view kGridTitles = "      ▒▒▒ ИСХОДНЫЕ ДАННЫЕ ▒▒▒                 ▒▒▒ РЕШЕНИЕ ▒▒▒           ";
+constexpr std::string_view kGridsTop = "┌──────┬──────┬──────┬──────┬──────┐┌──────┬──────┬──────┬──────┬──────┐";
+constexpr std::string_view kCellRows = "│      │      │      │      │      ││      │      │      │      │      │";
+constexpr std::string_view kGridsMiddle = "├──────┼──────┼──────┼──────┼──────┤├──────┼──────┼──────┼──────┼──────┤";
+constexpr std::string_view kGridsBottom = "└──────┴──────┴──────┴──────┴──────┘└──────┴──────┴──────┴──────┴──────┘";
 
 // In place of the roots and the residuals when the computation left the range of the real type.
 constexpr std::string_view kOverflowLines[] = {

@@ -30,8 +30,7 @@ int LeftSideHeight(int column) {
 }
 
 int RightSideHeight(int column) {
-  return kAxisY -
-         kRightSideScale * static_cast<int>(std::round(std::cos(Real(column) / kColumnsPerUnit * kPi / 2)));
+  return kAxisY - kRightSideScale * static_cast<int>(std::round(std::cos(Real(column) / kColumnsPerUnit * kPi / 2)));
 }
 
 }  // namespace

@@ -11,15 +11,9 @@ void HeadlessFrontEnd::MoveTo(int column, int row) {
 }
 
 void HeadlessFrontEnd::PressLeft() { Queue(InputEvent::Pressed(MouseButton::Left, pointerX_, pointerY_)); }
-void HeadlessFrontEnd::ReleaseLeft() {
-  Queue(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_));
-}
-void HeadlessFrontEnd::PressRight() {
-  Queue(InputEvent::Pressed(MouseButton::Right, pointerX_, pointerY_));
-}
-void HeadlessFrontEnd::ReleaseRight() {
-  Queue(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_));
-}
+void HeadlessFrontEnd::ReleaseLeft() { Queue(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_)); }
+void HeadlessFrontEnd::PressRight() { Queue(InputEvent::Pressed(MouseButton::Right, pointerX_, pointerY_)); }
+void HeadlessFrontEnd::ReleaseRight() { Queue(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_)); }
 
 void HeadlessFrontEnd::Click(int column, int row) {
   MoveTo(column, row);

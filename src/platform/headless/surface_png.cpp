@@ -22,8 +22,8 @@ bool WritePng(const Surface& surface, const std::string& path) {
   image.height = kSurfaceHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = kVgaPalette.size();
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, surface.Pixels(), kSurfaceWidth,
-                                               colourMap.data()) != 0;
+  const bool written =
+      png_image_write_to_file(&image, path.c_str(), 0, surface.Pixels(), kSurfaceWidth, colourMap.data()) != 0;
   png_image_free(&image);
   return written;
 }

@@ -8,8 +8,8 @@ namespace platform {
 
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
-inline constexpr int kTextImageWidth = kColumns * kCellWidth;   // 640
-inline constexpr int kTextImageHeight = kRows * kCellHeight;    // 400
+inline constexpr int kTextImageWidth = kColumns * kCellWidth;  // 640
+inline constexpr int kTextImageHeight = kRows * kCellHeight;   // 400
 
 // The scan lines of the VGA's default underline cursor in a 16-line cell.
 inline constexpr int kCursorFirstLine = 13;

@@ -12,9 +12,9 @@
 #include "platform/cp866.h"
 #include "platform/pixels/mouse_pointer.h"
 #include "platform/pixels/program_icon.h"
-#include "platform/sdl/window_manager.h"
 #include "platform/pixels/text_renderer.h"
 #include "platform/sdl/sdl_library.h"
+#include "platform/sdl/window_manager.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
@@ -33,8 +33,8 @@ int OpeningScale(const SdlLibrary& sdl) {
 void SetIcon(const SdlLibrary& sdl, SDL_Window* window) {
   constexpr int kSize = 2 * kProgramIconDrawnSize;
   std::vector<std::uint8_t> rgba = ProgramIconRgba(kSize);
-  SDL_Surface* icon = sdl.CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, 4 * kSize,
-                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      sdl.CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, 4 * kSize, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;  // the window manager's own icon will do
   sdl.SetWindowIcon(window, icon);
   sdl.FreeSurface(icon);
@@ -82,9 +82,9 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
     return nullptr;
   }
   const int scale = OpeningScale(*sdl);
-  SDL_Window* window = sdl->CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        scale * kGraphicsMode.pictureWidth, scale * kGraphicsMode.pictureHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      sdl->CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * kGraphicsMode.pictureWidth,
+                        scale * kGraphicsMode.pictureHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window || !sdl->GetWindowSurface(window)) {
     error = sdl->GetError();
     if (window) sdl->DestroyWindow(window);
@@ -225,8 +225,8 @@ SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end,
   const std::size_t start = static_cast<std::size_t>(first) * image.width;
   const std::size_t count = static_cast<std::size_t>(end - first) * image.width;
   ToRgba(image.colours.data() + start, count, rgba_);
-  SDL_Surface* rows = sdl_->CreateRGBSurfaceWithFormatFrom(rgba_.data(), image.width, end - first, 32,
-                                                           4 * image.width, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rows = sdl_->CreateRGBSurfaceWithFormatFrom(rgba_.data(), image.width, end - first, 32, 4 * image.width,
+                                                           SDL_PIXELFORMAT_RGBA32);
   // The window's scales are whole numbers, so every picture row takes the same number of window rows.
   const int scale = viewport.height / image.height;
   SDL_Rect placed{viewport.left, viewport.top + first * scale, viewport.width, (end - first) * scale};
@@ -284,16 +284,13 @@ void WindowFrontEnd::Take(const SDL_Event& event) {
                                                            : InputEvent::Released(button, at.x, at.y));
       break;
     }
-    case SDL_KEYDOWN:
-      TakeKey(event);
-      break;
+    case SDL_KEYDOWN: TakeKey(event); break;
     case SDL_TEXTINPUT:
       for (const char character : Cp866OfUtf8(event.text.text)) {
         pending_.push_back(InputEvent::Typed(static_cast<std::uint8_t>(character)));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

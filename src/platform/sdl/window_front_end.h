@@ -72,8 +72,8 @@ class WindowFrontEnd final : public FrontEnd {
   IndexedImage textImage_;
   IndexedImage graphicsImage_;
   bool graphics_ = false;
-  std::vector<std::uint8_t> drawn_;  // the current mode's picture as the window shows it
-  Viewport drawnViewport_{};         // and where it stands there
+  std::vector<std::uint8_t> drawn_;           // the current mode's picture as the window shows it
+  Viewport drawnViewport_{};                  // and where it stands there
   std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
   // What the window shows, so that a call that would show the same draws nothing.
   std::optional<ShownText> shownText_;

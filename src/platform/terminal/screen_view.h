@@ -10,8 +10,8 @@ inline constexpr int kFewestRows = kRows - 1;
 
 // Which rows of the PC screen the terminal shows, and where.
 struct ScreenView {
-  bool fits = false;     // false where the terminal is too small, and shows a notice instead
-  int firstRow = 1;      // the PC rows shown, 1-based: all 25, or 24 of them in a terminal of 24 rows
+  bool fits = false;  // false where the terminal is too small, and shows a notice instead
+  int firstRow = 1;   // the PC rows shown, 1-based: all 25, or 24 of them in a terminal of 24 rows
   int lastRow = kRows;
   int originColumn = 0;  // the terminal's column (0-based) of the PC's first column
   int topRow = 0;        // the terminal's row (0-based) of firstRow

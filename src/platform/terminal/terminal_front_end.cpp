@@ -166,8 +166,8 @@ std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize windo
 // The Linux console's fonts hold the full block and the shades but none of the half and quarter blocks
 // (no console font of Debian's console-setup has them), whatever the locale's charset holds.
 bool ShownByLinuxConsoleFonts(char32_t character) {
-  const bool otherBlock = character >= 0x2580 && character <= 0x259F && character != 0x2588 &&
-                          (character < 0x2591 || character > 0x2593);
+  const bool otherBlock =
+      character >= 0x2580 && character <= 0x259F && character != 0x2588 && (character < 0x2591 || character > 0x2593);
   return !otherBlock && TerminalCharset::Shows(character);
 }
 

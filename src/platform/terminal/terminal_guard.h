@@ -8,9 +8,9 @@
 // 128 + the signal's number; every other signal whose default action ends a process (SIGQUIT, the
 // crash signals, SIGPIPE, SIGUSR1, the timers' and the real-time signals ...), which is raised again
 // with that action afterwards. Putting the terminal back never waits long for a terminal that takes
-// no output, and discards the input that the program has not read. Ctrl+Z puts it back for the shell and takes it over again when the program goes
-// on. Signal handlers reach only process-wide state, so this is the one part of the platform that
-// keeps some.
+// no output, and discards the input that the program has not read. Ctrl+Z puts it back for the shell and takes it over
+// again when the program goes on. Signal handlers reach only process-wide state, so this is the one part of the
+// platform that keeps some.
 namespace platform::terminal_guard {
 
 // Remembers the terminal's modes and installs the handlers. Called before ncurses starts, so that

@@ -89,12 +89,8 @@ bool TerminalInputDecoder::TakeRedrawRequest() { return std::exchange(redrawRequ
 
 void TerminalInputDecoder::Step(std::uint8_t byte) {
   switch (state_) {
-    case State::Ground:
-      StepGround(byte);
-      break;
-    case State::Utf8:
-      StepUtf8(byte);
-      break;
+    case State::Ground: StepGround(byte); break;
+    case State::Utf8: StepUtf8(byte); break;
     case State::Escape:
       if (byte == '[') {
         state_ = State::ControlSequence;
@@ -110,9 +106,7 @@ void TerminalInputDecoder::Step(std::uint8_t byte) {
         Restart(byte);
       }
       break;
-    case State::ControlSequence:
-      StepControlSequence(byte);
-      break;
+    case State::ControlSequence: StepControlSequence(byte); break;
     case State::LinuxFunctionKey:
       if (IsFinal(byte)) {
         state_ = State::Ground;  // F1 to F5: not the PC's
@@ -121,9 +115,7 @@ void TerminalInputDecoder::Step(std::uint8_t byte) {
       }
       break;
     case State::ControlString:
-    case State::ControlStringEscape:
-      StepControlString(byte);
-      break;
+    case State::ControlStringEscape: StepControlString(byte); break;
     case State::SingleShift:
       if (!IsFinal(byte)) {
         Restart(byte);

@@ -59,7 +59,7 @@ class TerminalInputDecoder {
     Ground,
     Escape,
     ControlSequence,
-    LinuxFunctionKey,     // after ESC [ [
+    LinuxFunctionKey,  // after ESC [ [
     SingleShift,
     X10Mouse,
     Utf8,

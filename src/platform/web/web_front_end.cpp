@@ -14,6 +14,8 @@
 // The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
 // program until its promise settles.
 
+// The calls are JavaScript, which the formatter would take for C++.
+// clang-format off
 EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
   webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
 });
@@ -47,6 +49,7 @@ EM_JS(void, PageSilence, (), { webPage.silence(); });
 
 EM_JS(void, PageShowEnd, (int exitCode), { webPage.showEnd(exitCode); });
 EM_ASYNC_JS(void, PageAwaitForever, (), { await new Promise(() => {}); });
+// clang-format on
 
 namespace platform {
 namespace {
@@ -146,9 +149,7 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
       case kKey:
         if (std::optional<InputEvent> key = KeyEvent(keyName, numbers[3])) return key;
         break;  // dropped; the next one may serve
-      case kResize:
-        FitToPage();
-        break;
+      case kResize: FitToPage(); break;
     }
   }
 }
@@ -166,7 +167,7 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   if (graphics_) CloseGraphics();
-  ShowHint("", "");  // nothing is wanted any more: the end notice says what there is to do
+  ShowHint("", "");               // nothing is wanted any more: the end notice says what there is to do
   Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
   PageShowEnd(exitCode);

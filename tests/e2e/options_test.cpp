@@ -107,3 +107,23 @@ TEST(Options, HelpAndVersionFailWhenTheirOutputCannotBeWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where there is no display, --window says so in its own words, and nothing but those reaches the
+// terminal: no library's complaint about a display server it looked for.
+TEST(Options, WithoutADisplayTheWindowSaysSoAlone) {
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy ") + e2e::ProgramPath() +
+      " --window 2>&1 >/dev/null";
+  FILE* program = popen(command.c_str(), "r");
+  ASSERT_NE(program, nullptr);
+  std::string errors;
+  char buffer[4096];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, program)) > 0;) errors.append(buffer, read);
+  const int status = pclose(program);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(errors, "numerical-methods: cannot open a window: no display to open the window on\n");
+}
+
+}  // namespace

@@ -71,6 +71,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   // With poll sentinels, the first poll after a wait answers "nothing" without asking the window system,
   // so a read would miss a release that has long come.
   sdl->SetHint(SDL_HINT_POLL_SENTINEL, "0");
+  // SDL tries its Wayland driver also where no Wayland display is named, and libwayland then writes its
+  // own complaint to the terminal; there SDL's other drivers are tried in their usual order (the last
+  // two draw into memory, which ShowsWindows then refuses). A user's own SDL_VIDEODRIVER comes first.
+  if (std::getenv("WAYLAND_DISPLAY") == nullptr) sdl->SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
   // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdl->GetError();

@@ -10,6 +10,8 @@ const webPage = (() => {
   const screenText = document.getElementById("screen-text");
   const endNotice = document.getElementById("end-notice");
   const typing = document.getElementById("typing");
+  const entryKeys = document.getElementById("entry-keys");
+  const touchScreen = matchMedia("(pointer: coarse)").matches;
   // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
   // delete, for with nothing to delete it would report nothing.
   const typingKept = " ";
@@ -94,6 +96,17 @@ const webPage = (() => {
     typing.value = typingKept;
   });
 
+  // A decimal keypad may have no blank, minus or Enter: these keys beside it type them. Pressing one
+  // leaves the focus, and so the keyboard, with the text field.
+  for (const button of entryKeys.querySelectorAll("button")) {
+    button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
+    button.addEventListener("click", () => {
+      startAudio();
+      const key = button.dataset.key;
+      queue(key === "Enter" ? { type: "key", key } : { type: "key", key: "Character", codePoint: key.codePointAt(0) });
+    });
+  }
+
   addEventListener("keydown", (domEvent) => {
     if (domEvent.ctrlKey || domEvent.altKey || domEvent.metaKey) return;  // the browser's own shortcuts
     const character = [...domEvent.key].length === 1;
@@ -177,6 +190,7 @@ const webPage = (() => {
     // The program waits for typed text, or no longer.
     wantText(wanted) {
       textWanted = wanted;
+      entryKeys.hidden = !(wanted && touchScreen);
       if (wanted) {
         focusTyping();
       } else {
@@ -188,6 +202,7 @@ const webPage = (() => {
     showEnd(exitCode) {
       ended = true;
       textWanted = false;
+      entryKeys.hidden = true;
       typing.blur();
       queued.length = 0;
       canvas.style.cursor = "default";

@@ -539,16 +539,22 @@ test("on a phone the Gauss entry brings up the keyboard, takes the numbers typed
   await page.waitForFunction(() => document.activeElement?.id === "typing");
   assert.equal(await page.locator("#typing").getAttribute("inputmode"), "decimal");
 
-  await typeOnScreen(page, "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 7");
+  // A decimal keypad may lack the blank, the minus and Enter: the page's keys beside it have them.
+  assert.equal(await page.locator("#entry-keys").isVisible(), true);
+  await typeOnScreen(page, "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5");
+  await page.locator("#entry-keys [data-key=' ']").tap();
+  assert.equal(await typingFocused(page), true, "a key beside the keypad leaves the keyboard up");
+  await typeOnScreen(page, "7");
   await deleteOnScreen(page);
   await typeOnScreen(page, "6");
   // A tap on the screen in the middle of the entry leaves the keyboard up.
   await tap(page, 5, 5);
   assert.equal(await typingFocused(page), true);
   await waitForRow(page, 11, "│2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6");
-  await page.keyboard.press("Enter");
+  await page.locator("#entry-keys [data-key=Enter]").tap();
   await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
   assert.equal((await screenRows(page))[21].trim(), "1 = 0.00000000  2 = 0.00000000  3 = 0.00000000  4 = 0.00000000");
   await page.waitForFunction(() => document.activeElement?.id !== "typing");
+  assert.equal(await page.locator("#entry-keys").isVisible(), false, "the keys go with the entry");
   await closeCleanly(page);
 });

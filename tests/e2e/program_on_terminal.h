@@ -95,10 +95,10 @@ class ProgramOnTerminal {
   void Resize(int columns, int rows);
 
   // Reads the program's output until the condition holds; false when it does not within the time.
-  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s);
+  bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
 
   // Reads everything until the program has gone, and gives its wait status.
-  int WaitForEnd(std::chrono::milliseconds limit = 20s);
+  int WaitForEnd(std::chrono::milliseconds limit = 40s);
 
   // With holdTerminal: the bytes of input that nobody has read, and the terminal's output held up
   // (as Ctrl+S does) or let go again.

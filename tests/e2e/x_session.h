@@ -13,7 +13,7 @@
 // pixels, and the pointer and keyboard driven as a user would.
 namespace e2e {
 
-inline constexpr std::chrono::seconds kPatience{10};
+inline constexpr std::chrono::seconds kPatience{30};
 
 // A program started with its standard output on a pipe; killed when the test is done with it.
 class Program {

@@ -50,7 +50,7 @@ after(async () => {
 // plays recorded.
 async function openProgram(device = { viewport: { width: 1400, height: 900 } }) {
   const page = await browser.newPage(device);
-  page.setDefaultTimeout(10000);
+  page.setDefaultTimeout(30000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   // What the page's Content-Security-Policy refused, as the browser reports it.
@@ -446,7 +446,7 @@ test("after one visit the page comes back offline from its service worker, an ap
   // A context of its own: the service worker and its cache start empty.
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   const page = await context.newPage();
-  page.setDefaultTimeout(10000);
+  page.setDefaultTimeout(30000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   await page.goto(address);

@@ -11,6 +11,7 @@ const webPage = (() => {
   const endNotice = document.getElementById("end-notice");
   const typing = document.getElementById("typing");
   const entryKeys = document.getElementById("entry-keys");
+  const screenKeys = document.getElementById("screen-keys");
   const touchScreen = matchMedia("(pointer: coarse)").matches;
   // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
   // delete, for with nothing to delete it would report nothing.
@@ -19,7 +20,8 @@ const webPage = (() => {
   const hintText = document.getElementById("hint-text");
   const hintEnglish = document.getElementById("hint-english");
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape",
+                            "PageUp", "PageDown", "Home", "End"]);
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
@@ -132,7 +134,7 @@ const webPage = (() => {
     // viewport's, which on a phone a canvas wider than the screen does not widen.
     room() {
       const { clientWidth, clientHeight } = document.documentElement;
-      const below = hint.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
+      const below = hint.offsetHeight + screenKeys.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
       return [clientWidth, clientHeight - below];
     },
     scaleTo(width, height) {
@@ -155,6 +157,22 @@ const webPage = (() => {
     showHint(text, english) {
       hintText.textContent = text;
       hintEnglish.textContent = english;
+    },
+
+    // A button for each letter key that opens a screen from the screen shown; a click types the letter.
+    showScreenKeys(letters, labels) {
+      screenKeys.replaceChildren(...[...letters].map((letter, index) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.dataset.key = letter;
+        button.textContent = `${letter} — ${labels[index]}`;
+        button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
+        button.addEventListener("click", () => {
+          startAudio();
+          queue({ type: "key", key: "Character", codePoint: letter.codePointAt(0) });
+        });
+        return button;
+      }));
     },
 
     takeEvent() {
@@ -203,6 +221,7 @@ const webPage = (() => {
       ended = true;
       textWanted = false;
       entryKeys.hidden = true;
+      screenKeys.replaceChildren();
       typing.blur();
       queued.length = 0;
       canvas.style.cursor = "default";

@@ -134,7 +134,7 @@ const webPage = (() => {
     // viewport's, which on a phone a canvas wider than the screen does not widen.
     room() {
       const { clientWidth, clientHeight } = document.documentElement;
-      const below = hint.offsetHeight + screenKeys.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
+      const below = hint.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
       return [clientWidth, clientHeight - below];
     },
     scaleTo(width, height) {

@@ -12,8 +12,8 @@
 #include "console/screen_hint.h"
 #include "console/screen_keys.h"
 #include "screen_test_support.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 
 namespace screens {
 namespace {

@@ -10,6 +10,7 @@
 #include "console/mouse.h"
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/newton/initial_guess_plot.h"
@@ -19,7 +20,6 @@
 #include "platform/headless/surface_png.h"
 #include "platform/quoted_word.h"
 #include "platform/terminal/terminal_charset.h"
-#include "shell/method_frame.h"
 
 namespace {
 

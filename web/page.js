@@ -4,6 +4,12 @@
 // hidden text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
 "use strict";
 
+// The compiled program fetches its WebAssembly with the page's build in the address, as the page names
+// its scripts, so that the service worker hands out one build's files together.
+var Module = {
+  locateFile: (name, directory) => directory + name + new URL(document.currentScript.src).search,
+};
+
 const webPage = (() => {
   const canvas = document.getElementById("screen");
   const drawing = canvas.getContext("2d");
@@ -29,6 +35,7 @@ const webPage = (() => {
   // sounds: a running one keeps the audio thread busy, even when silent.
   let audio = null;
   let ended = false;
+  let shownRows = [];  // the screen's text rows as the canvas shows them
   let textWanted = false;
 
   function queue(event) {
@@ -145,12 +152,18 @@ const webPage = (() => {
     // One line of the screen a row, so that a screen reader announces only the rows that changed.
     showText(text) {
       const lines = text.split("\n");
+      shownRows = lines;
       while (screenText.children.length < lines.length) screenText.append(document.createElement("div"));
       while (screenText.children.length > lines.length) screenText.lastElementChild.remove();
       lines.forEach((line, row) => {
         const element = screenText.children[row];
         if (element.textContent !== line) element.textContent = line;
       });
+    },
+
+    // The text rows of the screen that the canvas shows, one string a row.
+    screenRows() {
+      return shownRows;
     },
 
     // What the screen wants: under the canvas, in Russian with the English under it.

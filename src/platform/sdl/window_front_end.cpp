@@ -295,6 +295,10 @@ void WindowFrontEnd::TakeKey(const SDL_Event& event) {
     case SDLK_DOWN: pending_.push_back(InputEvent::Pressed(KeyCode::Down)); break;
     case SDLK_LEFT: pending_.push_back(InputEvent::Pressed(KeyCode::Left)); break;
     case SDLK_RIGHT: pending_.push_back(InputEvent::Pressed(KeyCode::Right)); break;
+    case SDLK_PAGEUP: pending_.push_back(InputEvent::Pressed(KeyCode::PageUp)); break;
+    case SDLK_PAGEDOWN: pending_.push_back(InputEvent::Pressed(KeyCode::PageDown)); break;
+    case SDLK_HOME: pending_.push_back(InputEvent::Pressed(KeyCode::Home)); break;
+    case SDLK_END: pending_.push_back(InputEvent::Pressed(KeyCode::End)); break;
     default: break;  // characters come as text input
   }
 }

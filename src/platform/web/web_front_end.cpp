@@ -23,6 +23,11 @@ EM_JS(void, PageShowHint, (const char* text, const char* english), {
   webPage.showHint(UTF8ToString(text), UTF8ToString(english));
 });
 
+// The screen keys' buttons: their letters, and their labels one a line.
+EM_JS(void, PageShowScreenKeys, (const char* letters, const char* labels), {
+  webPage.showScreenKeys(UTF8ToString(letters), UTF8ToString(labels).split("\n"));
+});
+
 // The room the page has for the screen, in CSS pixels.
 EM_JS(void, PageRoom, (int* widthAndHeight), { HEAP32.set(webPage.room(), widthAndHeight >> 2); });
 EM_JS(void, PageScale, (int width, int height), { webPage.scaleTo(width, height); });
@@ -66,6 +71,10 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "Tab") return InputEvent::Pressed(KeyCode::Tab);
   if (name == "BackTab") return InputEvent::Pressed(KeyCode::BackTab);
   if (name == "Escape") return InputEvent::Pressed(KeyCode::Escape);
+  if (name == "PageUp") return InputEvent::Pressed(KeyCode::PageUp);
+  if (name == "PageDown") return InputEvent::Pressed(KeyCode::PageDown);
+  if (name == "Home") return InputEvent::Pressed(KeyCode::Home);
+  if (name == "End") return InputEvent::Pressed(KeyCode::End);
   if (const std::optional<std::uint8_t> character = Cp866OfUnicode(static_cast<char32_t>(codePoint))) {
     return InputEvent::Typed(*character);
   }
@@ -181,6 +190,16 @@ void WebFrontEnd::ShowImage(const IndexedImage& image) {
 void WebFrontEnd::ShowHint(std::string_view text, std::string_view english) {
   hint_ = text;
   PageShowHint(hint_.c_str(), std::string(english).c_str());
+}
+
+void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
+  std::string letters;
+  std::string labels;
+  for (const ScreenKeyButton& key : keys) {
+    letters += key.letter;
+    labels += (labels.empty() ? "" : "\n") + key.label + " (" + key.englishLabel + ")";
+  }
+  PageShowScreenKeys(letters.c_str(), labels.c_str());
 }
 
 void WebFrontEnd::ShowCopy(std::string_view screenText) {

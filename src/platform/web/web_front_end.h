@@ -32,6 +32,8 @@ class WebFrontEnd final : public FrontEnd {
   void CloseGraphics() override;
   // Under the canvas, with its English under it, and as the last line of the screen readers' copy.
   void ShowHint(std::string_view text, std::string_view english) override;
+  // A button under the canvas for each, which types its letter.
+  void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override;
 
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }

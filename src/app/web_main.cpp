@@ -13,13 +13,19 @@
 #include "variant/variant_address.h"
 #include "variant/variant_settings.h"
 
+// The query of the page's address, as the page has it, percent escapes and all.
+EM_JS(int, PageAddressQuerySize, (), { return lengthBytesUTF8(location.search) + 1; });
+EM_JS(void, PageAddressQuery, (char* query, int size), { stringToUTF8(location.search, query, size); });
+
 namespace {
 
 // The variant of the page's address, "?newton=x%5E3-2*x-5&x0=2", made the current one: the menu item
 // the program opens at. An address that cannot be read opens the program as without one, its error in
 // the browser's console.
 std::uint8_t TakeAddressVariant() {
-  const std::string query = emscripten_run_script_string("location.search");
+  std::string query(PageAddressQuerySize(), '\0');
+  PageAddressQuery(query.data(), static_cast<int>(query.size()));
+  query.pop_back();
   std::vector<VariantSetting> settings;
   std::string error;
   Variant variant;

@@ -50,12 +50,16 @@ CommandLine ReadPrintArguments(const std::vector<std::string_view>& arguments) {
   const std::size_t ownCount = arguments.size() > 2 ? arguments.size() - 2 : 0;
   if (!printout || !TakesArgumentCount(*printout, ownCount)) {
     commandLine.action = CommandLine::Action::Refuse;
-    commandLine.refusal = Refusal("--print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
+    commandLine.refusal = Refusal("--print takes gauss [--pivot] [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
     return commandLine;
   }
   commandLine.action = CommandLine::Action::Print;
   commandLine.printout = *printout;
   commandLine.printArguments.assign(arguments.end() - ownCount, arguments.end());
+  if (*printout == Printout::Gauss && ownCount > 0 && arguments[2] == "--pivot") {
+    commandLine.pivot = true;
+    commandLine.printArguments.erase(commandLine.printArguments.begin());
+  }
   return commandLine;
 }
 
@@ -100,7 +104,7 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [NUMBERS... | -]\n"
+         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -]\n"
          "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
          "worked on screen and driven by the mouse or the keys.\n"
@@ -113,7 +117,8 @@ std::string HelpText() {
          "  --version   show the version and exit\n"
          "  --print     write what a method's screen shows to standard output, and exit:\n"
          "              gauss solves the 20 numbers given (row by row, each right-hand\n"
-         "              side last; read from standard input when none or - is given);\n"
+         "              side last; read from standard input when none or - is given;\n"
+         "              --pivot: with the choice of the leading element by column);\n"
          "              newton and runge-kutta write their tables; plot writes the\n"
          "              graphics screen to FILE.png\n"
          "\n"

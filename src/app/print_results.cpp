@@ -8,6 +8,7 @@
 #include "console/real_format.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
+#include "methods/gauss/pivoting.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
@@ -110,13 +111,17 @@ std::string ReadAll(std::FILE* input) {
 
 }  // namespace
 
-Printed PrintGauss(const std::vector<std::string>& numbers) {
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kGaussTitle);
-    RunGauss();
+  RunUntilWaiting(frontEnd, [pivot] {
+    if (pivot) {
+      RunGaussWithPivoting({}, 0);
+    } else {
+      DrawMethodHeader(kGaussTitle);
+      RunGauss();
+    }
   });
   const platform::TextScreen& shown = frontEnd.Shown();
   const bool rootsShown =
@@ -169,7 +174,7 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
   switch (commandLine.printout) {
     case Printout::Gauss: {
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
-      printed = PrintGauss(fromInput ? SplitWords(ReadAll(input)) : arguments);
+      printed = PrintGauss(fromInput ? SplitWords(ReadAll(input)) : arguments, commandLine.pivot);
       break;
     }
     case Printout::Newton: printed = PrintNewton(); break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The fixed lines shared by the title screen and the method screens. Every such line is 51
@@ -11,6 +12,11 @@ inline constexpr std::string_view kBanner = "░░░▒▒▒▓▓▓▓▓�
 inline constexpr std::string_view kShadedLine = "░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒░░░";
 inline constexpr std::string_view kFrameTop = "┌─────────────────────────────────────────────────┐";
 inline constexpr std::string_view kFrameBottom = "└─────────────────────────────────────────────────┘";
+
+inline constexpr int kLineWidth = 51;
+
+// The text (UTF-8) in the middle of a line of that width, blanks on either side.
+std::string CentredLine(std::string_view text);
 
 // Moves to (15, row), sets the colour, writes the text and ends the line.
 void DrawLine(int row, int colour, std::string_view text);

@@ -75,31 +75,37 @@ TEST(CommandLine, PrintTakesWhatItPrintsAndThatPrintoutsOwnArguments) {
     std::vector<std::string_view> arguments;
     Printout printout;
     std::vector<std::string> printArguments;
+    bool pivot = false;
   };
   const Case cases[] = {
       {{"--print", "gauss"}, Printout::Gauss, {}},
       {{"--print", "gauss", "-"}, Printout::Gauss, {"-"}},
       {{"--print", "gauss", "1", "-2,5", "x"}, Printout::Gauss, {"1", "-2,5", "x"}},  // checked when they are read
+      {{"--print", "gauss", "--pivot", "1", "2"}, Printout::Gauss, {"1", "2"}, true},
+      {{"--print", "gauss", "--pivot"}, Printout::Gauss, {}, true},
+      {{"--print", "gauss", "1", "--pivot"}, Printout::Gauss, {"1", "--pivot"}},  // a number, refused when read
       {{"--print", "newton"}, Printout::Newton, {}},
       {{"--print", "runge-kutta"}, Printout::RungeKutta, {}},
       {{"--print", "plot", "--window"}, Printout::Plot, {"--window"}},  // a file's name, whatever it looks like
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments[1]);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
     const CommandLine commandLine = ReadCommandLine(c.arguments);
     EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
     EXPECT_EQ(commandLine.printout, c.printout);
     EXPECT_EQ(commandLine.printArguments, c.printArguments);
+    EXPECT_EQ(commandLine.pivot, c.pivot);
   }
 
   const std::string refusal =
-      "numerical-methods: --print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png "
+      "numerical-methods: --print takes gauss [--pivot] [NUMBERS... | -], newton, runge-kutta or plot FILE.png "
       "(see numerical-methods --help)";
   for (const std::vector<std::string_view>& arguments :
        std::vector<std::vector<std::string_view>>{{"--print"},
                                                   {"--print", "Gauss"},
                                                   {"--print", "newton", "1"},
                                                   {"--print", "runge-kutta", "-"},
+                                                  {"--print", "newton", "--pivot"},
                                                   {"--print", "plot"},
                                                   {"--print", "plot", "a.png", "b.png"},
                                                   {"--print", "--help"}}) {

@@ -1,8 +1,21 @@
 #include "methods/gauss/gauss_solution.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Brings the row whose element in column k has the largest magnitude, from row k down, into row k;
+// among equal magnitudes the upper row stays, so a system that needs no exchange gets none.
+void ChoosePivotInColumn(CoefficientMatrix& w, int k, std::vector<std::pair<int, int>>& exchanges) {
+  int largest = k;
+  for (int i = k + 1; i <= kEquations; ++i) {
+    if (std::fabs(w(i, k)) > std::fabs(w(largest, k))) largest = i;
+  }
+  if (largest == k) return;
+  for (int j = 1; j <= kMatrixColumns; ++j) std::swap(w(k, j), w(largest, j));
+  exchanges.emplace_back(k, largest);
+}
 
 // Elimination step k: divides the pivot row by the pivot and clears the column below it. False, with
 // nothing changed, when the pivot is exactly 0.
@@ -20,19 +33,22 @@ bool EliminateColumn(CoefficientMatrix& w, int k) {
 
 }  // namespace
 
-GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered) {
+GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered, PivotChoice choice) {
   const CoefficientMatrix& a = entered;
   GaussSolution solution;
   CoefficientMatrix& w = solution.transformed;
   w = a;
   for (int k = 1; k <= kEquations - 1; ++k) {
+    if (choice == PivotChoice::ByColumn) ChoosePivotInColumn(w, k, solution.exchanges);
     if (!EliminateColumn(w, k)) {
       solution.solvable = false;
+      solution.zeroPivotStep = k;
       return solution;
     }
   }
   if (w(4, 4) == 0) {
     solution.solvable = false;
+    solution.zeroPivotStep = kEquations;
     return solution;
   }
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "methods/gauss/gauss_solution.h"
 #include "shell/screen_lines.h"
 
 namespace {
@@ -84,9 +83,13 @@ void SolveGauss(CoefficientMatrix matrix, bool& Solvable) {
     Solvable = false;
     return;
   }
+  DrawGaussResults(matrix, solution);
+}
+
+void DrawGaussResults(const CoefficientMatrix& entered, const GaussSolution& solution) {
   DrawResultGrid();
   // Everything from here on is cyan, the colour the frame left set.
-  WriteMatrices(matrix, solution.transformed);
+  WriteMatrices(entered, solution.transformed);
   if (AllWithinRealType(solution)) {
     WriteRootsAndResiduals(solution);
   } else {

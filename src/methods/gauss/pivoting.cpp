@@ -1,0 +1,81 @@
+#include "methods/gauss/pivoting.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+#include <string_view>
+
+#include "console/console.h"
+#include "methods/gauss/entry_grid.h"
+#include "methods/gauss/gauss_solution.h"
+#include "methods/gauss/result_screen.h"
+#include "shell/method_frame.h"
+#include "shell/screen_lines.h"
+
+namespace {
+
+// Over the result screen's own title, at its column and with the same middle.
+constexpr int kResultColumn = 4;
+constexpr int kResultTitleRow = 9;
+constexpr std::string_view kPivotingTitle = "           ░░░░░▓▓▓▓▓ С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА ▓▓▓▓▓░░░░░     ";
+constexpr int kExchangesRow = 8;
+
+constexpr std::string_view kSingularMessage = "       ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░         ";
+constexpr int kSingularStepRow = 11;
+
+std::string ExchangesText(const std::vector<std::pair<int, int>>& exchanges) {
+  if (exchanges.empty()) return "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ";
+  std::string text = "ПЕРЕСТАВЛЕНЫ СТРОКИ:";
+  for (std::size_t at = 0; at < exchanges.size(); ++at) {
+    text += (at == 0 ? " " : ", ") + std::to_string(exchanges[at].first) + " И " + std::to_string(exchanges[at].second);
+  }
+  return text;
+}
+
+// The cells typed before the screen opened, in the grid as the result screen writes numbers.
+void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
+  for (int cell = 0; cell < entered; ++cell) {
+    MoveCursor(7 * (cell % kMatrixColumns + 1) + 16, 2 * (cell / kMatrixColumns + 1) + 9);
+    WriteReal(matrix.elements[cell], 2, 2);
+  }
+}
+
+}  // namespace
+
+void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
+  DrawMethodHeader(kGaussTitle);
+  if (entered < kAllCoefficients) {
+    DrawEntryGrid();
+    WriteEnteredCells(matrix, entered);
+    if (!EnterRemainingCoefficients(matrix, entered)) {
+      PressReturnButton();
+      return;
+    }
+  }
+  bool Solvable = true;
+  int zeroPivotStep = 0;
+  SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep);
+  if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
+  WaitReturnButton();
+}
+
+void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep) {
+  const GaussSolution solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
+  if (!solution.solvable) {
+    Solvable = false;
+    zeroPivotStep = solution.zeroPivotStep;
+    return;
+  }
+  DrawGaussResults(matrix, solution);
+  MoveCursor(kResultColumn, kResultTitleRow);
+  SetTextColour(kCyan);
+  WriteText(kPivotingTitle);
+  DrawLine(kExchangesRow, kCyan, CentredLine(ExchangesText(solution.exchanges)));
+}
+
+void DrawSingularMatrixMessage(int step) {
+  DrawMethodHeader(kGaussTitle);
+  DrawLine(9, kLightRed, kSingularMessage);
+  const std::string k = std::to_string(step);
+  DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));
+}

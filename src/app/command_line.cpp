@@ -50,7 +50,8 @@ CommandLine ReadPrintArguments(const std::vector<std::string_view>& arguments) {
   const std::size_t ownCount = arguments.size() > 2 ? arguments.size() - 2 : 0;
   if (!printout || !TakesArgumentCount(*printout, ownCount)) {
     commandLine.action = CommandLine::Action::Refuse;
-    commandLine.refusal = Refusal("--print takes gauss [--pivot] [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
+    commandLine.refusal =
+        Refusal("--print takes gauss [--pivot] [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
     return commandLine;
   }
   commandLine.action = CommandLine::Action::Print;

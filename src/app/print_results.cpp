@@ -22,10 +22,14 @@ namespace {
 constexpr std::string_view kProgramName = "numerical-methods: ";
 constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 
-// Rows 8 to 21 belong to a method's screen; Newton's table ends on row 18, above its buttons.
+// Rows 8 to 21 belong to a method's screen; Newton's table and the message under it end on row 20,
+// above its buttons.
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
-constexpr int kLastNewtonTableRow = 18;
+constexpr int kLastNewtonRow = 20;
+// Newton's count of approximations stands here, unless a message stands in place of the results.
+constexpr int kNewtonCountColumn = 40;
+constexpr int kNewtonCountRow = 13;
 
 // The Gauss result screen's roots line begins so.
 constexpr int kRootsColumn = 13;
@@ -136,7 +140,9 @@ Printed PrintNewton() {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow), ""};
+  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
+  return {rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+          ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow), ""};
 }
 
 Printed PrintRungeKutta() {

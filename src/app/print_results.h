@@ -27,7 +27,8 @@ struct Printed {
 // another count than 20, are refused with kUsageExitCode before anything runs.
 Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot = false);
 
-// The tables of Newton's method (the equation and its results) and of the Runge–Kutta method.
+// The tables of Newton's method (the equation and its results, or the message in their place) and of
+// the Runge–Kutta method, for the current variant.
 Printed PrintNewton();
 Printed PrintRungeKutta();
 

@@ -45,8 +45,10 @@ TEST_F(GaussPivotingTest, TheResultScreenNamesTheMethodAndTheRowExchanges) {
   EXPECT_TRUE(HasLine(Shown(), 15, 8, "            ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3             ", kCyan));
   EXPECT_TRUE(HasLine(Shown(), 4, 9, kPivotingTitle, kCyan));
   // The matrix as entered on the left, the transformed one with rows 2 and 3 exchanged on the right.
-  EXPECT_TRUE(HasLine(Shown(), 4, 14, "│1.00  │1.00  │1.00  │0.00  │3.00  ││0.00  │1.00  │1.00  │1.00  │3.00  │", kCyan));
-  EXPECT_TRUE(HasLine(Shown(), 4, 16, "│0.00  │1.00  │1.00  │1.00  │3.00  ││0.00  │0.00  │1.00  │0.00  │1.00  │", kCyan));
+  EXPECT_TRUE(
+      HasLine(Shown(), 4, 14, "│1.00  │1.00  │1.00  │0.00  │3.00  ││0.00  │1.00  │1.00  │1.00  │3.00  │", kCyan));
+  EXPECT_TRUE(
+      HasLine(Shown(), 4, 16, "│0.00  │1.00  │1.00  │1.00  │3.00  ││0.00  │0.00  │1.00  │0.00  │1.00  │", kCyan));
   ExpectRootsOne();
   EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kReturnButton), kRed));
 }
@@ -107,8 +109,7 @@ TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
   EXPECT_EQ(platform::Utf8OfCp866(singular.rows[2]), "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
 
   // A zero leading element does not stop the entry that chooses its pivots.
-  EXPECT_EQ(PrintGauss(SplitWords("0 1 0 0 1  1 0 0 0 1  0 0 1 0 1  0 0 0 1 1"), true).exitCode,
-            kPrintedRootsExitCode);
+  EXPECT_EQ(PrintGauss(SplitWords("0 1 0 0 1  1 0 0 0 1  0 0 1 0 1  0 0 0 1 1"), true).exitCode, kPrintedRootsExitCode);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screen_test_support.h"
 
 #include "console/mouse.h"
+#include "methods/variant/current_variant.h"
 #include "platform/cp866.h"
 #include "shell/main_program.h"
 
@@ -47,6 +48,7 @@ void ResetProgramGlobals() {
   MouseCol = 0;
   MouseRow = 0;
   MouseRegisters = {};
+  CurrentVariant = {};
 }
 
 }  // namespace screens

@@ -14,12 +14,12 @@ enum class PivotChoice { InPlace, ByColumn };
 
 // What Gauss elimination makes of a typed system, without a screen.
 struct GaussSolution {
-  bool solvable = true;  // false when a pivot was exactly 0; nothing after it is computed
-  int zeroPivotStep = 0;                     // with solvable false: the step, 1 to 4, whose pivot was 0
+  bool solvable = true;                        // false when a pivot was exactly 0; nothing after it is computed
+  int zeroPivotStep = 0;                       // with solvable false: the step, 1 to 4, whose pivot was 0
   std::vector<std::pair<int, int>> exchanges;  // the rows exchanged, in the order of the steps
-  CoefficientMatrix transformed{};           // the working matrix after the elimination
-  std::array<Real, kEquations> roots{};      // x1..x4
-  std::array<Real, kEquations> residuals{};  // of equations 1..4: right-hand side minus left-hand side
+  CoefficientMatrix transformed{};             // the working matrix after the elimination
+  std::array<Real, kEquations> roots{};        // x1..x4
+  std::array<Real, kEquations> residuals{};    // of equations 1..4: right-hand side minus left-hand side
 };
 
 // Eliminates with the pivots chosen so (in place: no search, no row exchange), dividing rows 1 to 3 by

@@ -1,9 +1,9 @@
 #include "methods/gauss/pivoting.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 #include "console/console.h"
 #include "methods/gauss/entry_grid.h"

@@ -8,6 +8,7 @@
 #include "console/key_targets.h"
 #include "console/mouse.h"
 #include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/newton_messages.h"
 #include "shell/method_frame.h"
 #include "shell/screen_lines.h"
 
@@ -29,10 +30,41 @@ Real Residual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
 
 bool OnButton(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; }
 
+void WriteResults(std::int16_t count, Real x, Real residual) {
+  // No colour of their own: the results take the cyan of the button drawn last.
+  MoveCursor(kResultColumn, kCountRow);
+  WriteInteger(count);
+  WriteTextLine("");
+  MoveCursor(kResultColumn, kRootRow);
+  WriteReal(x, 3, 10);
+  WriteTextLine("");
+  MoveCursor(kResultColumn, kResidualRow);
+  WriteReal(residual, 3, 10);
+  WriteTextLine("");
+}
+
+// The value of f, or the failure that says it has none.
+NewtonFailure ValueOf(const std::function<FormulaValue(Real)>& function, Real x, NewtonFailure::Kind undefined,
+                      Real& value) {
+  const FormulaValue result = function(x);
+  if (result.failure == FormulaFailure::kBeyondRealType) return {NewtonFailure::Kind::kBeyondRealType};
+  if (result.failure != FormulaFailure::kNone) return {undefined, result.failure};
+  if (!WithinRealType(result.value)) return {NewtonFailure::Kind::kBeyondRealType};
+  value = result.value;
+  return {};
+}
+
 }  // namespace
 
+NewtonEquation PcNewtonEquation() {
+  NewtonEquation equation;
+  equation.f = [](Real x) { return FormulaValue{Residual(x)}; };
+  equation.derivative = [](Real x) { return FormulaValue{1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi}; };
+  return equation;
+}
+
 void RunNewton() {
-  SolveNewton();
+  SolveNewton(CurrentNewtonEquation());
   bool done = false;
   bool left = false;
   bool right = false;
@@ -68,40 +100,57 @@ void RunNewton() {
   }
 }
 
-void SolveNewton() {
-  DrawNewtonTable();
-  const Real initialApproximation = 0.2;
-  const Real tolerance = 0.0001;
+void SolveNewton(const NewtonEquation& equation) {
+  DrawNewtonTable(equation);
+  const Real initialApproximation = equation.x0;
+  const Real tolerance = equation.eps;
   Real x = initialApproximation;
   Real previousX;
   std::int16_t count = 0;
+  NewtonFailure failure;
   do {
     previousX = x;
-    TakeNewtonStep(x);
+    failure = TakeNewtonStep(x, equation);
+    if (failure.kind != NewtonFailure::Kind::kNone) break;
     ++count;
-  } while (!(std::fabs(previousX - x) < tolerance));
+    if (count == kMostApproximations && !(std::fabs(previousX - x) < tolerance)) {
+      failure.kind = NewtonFailure::Kind::kNoConvergence;
+    }
+  } while (failure.kind == NewtonFailure::Kind::kNone && !(std::fabs(previousX - x) < tolerance));
 
-  // No colour of their own: the results take the cyan of the button drawn last.
-  MoveCursor(kResultColumn, kCountRow);
-  WriteInteger(count);
-  WriteTextLine("");
-  MoveCursor(kResultColumn, kRootRow);
-  WriteReal(x, 3, 10);
-  WriteTextLine("");
-  MoveCursor(kResultColumn, kResidualRow);
-  WriteReal(Residual(x), 3, 10);
-  WriteTextLine("");
+  Real residual = 0;
+  if (failure.kind == NewtonFailure::Kind::kNone) {
+    failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, residual);
+  }
+  if (failure.kind == NewtonFailure::Kind::kNone) {
+    WriteResults(count, x, residual);
+  } else {
+    WriteNewtonFailure(failure, count, x);
+  }
 }
 
-void TakeNewtonStep(Real& x) {
-  const Real derivative = 1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi;
-  x = x - Residual(x) / derivative;
+NewtonFailure TakeNewtonStep(Real& x, const NewtonEquation& equation) {
+  Real derivative = 0;
+  Real fx = 0;
+  NewtonFailure failure = ValueOf(equation.derivative, x, NewtonFailure::Kind::kDerivativeUndefined, derivative);
+  if (failure.kind != NewtonFailure::Kind::kNone) return failure;
+  if (derivative == 0) return {NewtonFailure::Kind::kZeroDerivative};
+  failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, fx);
+  if (failure.kind != NewtonFailure::Kind::kNone) return failure;
+  const Real next = x - fx / derivative;
+  if (!WithinRealType(next)) return {NewtonFailure::Kind::kBeyondRealType};
+  x = next;
+  return {};
 }
 
-void DrawNewtonTable() {
-  // Row 8 holds the bar of the root sign over the x on row 9.
-  DrawLine(8, kGreen, "             _                                     ");
-  DrawLine(9, kGreen, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ");
+void DrawNewtonTable(const NewtonEquation& equation) {
+  if (equation.text.empty()) {
+    // Row 8 holds the bar of the root sign over the x on row 9.
+    DrawLine(8, kGreen, "             _                                     ");
+    DrawLine(9, kGreen, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ");
+  } else {
+    DrawVariantEquation(equation);
+  }
   DrawLine(11, kGreen, "░░░▒▒▒▒▒▒▒▒▒▒▒       РЕШЕНИЕ       ▒▒▒▒▒▒▒▒▒▒▒▒▒░░░");
   DrawLine(12, kGreen, "┌───────────────────┬─────────────────────────────┐");
   DrawLine(kCountRow, kGreen, "│ ЧИСЛО ПРИБЛИЖЕНИЙ │                             │");

@@ -1,0 +1,3 @@
+#include "methods/variant/current_variant.h"
+
+Variant CurrentVariant;

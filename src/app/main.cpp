@@ -12,13 +12,13 @@
 #include "app/command_line.h"
 #include "app/print_results.h"
 #include "console/pc.h"
+#include "main_program/main_program.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/sdl/sdl_tone_device.h"
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/main_program.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "console/mouse.h"
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/pivoting.h"
@@ -15,7 +16,6 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/surface_png.h"
 #include "platform/terminal/terminal_charset.h"
-#include "shell/method_frame.h"
 
 namespace {
 

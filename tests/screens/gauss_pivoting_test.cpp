@@ -10,7 +10,7 @@
 #include "methods/gauss/gauss.h"
 #include "platform/cp866.h"
 #include "screen_test_support.h"
-#include "shell/method_frame.h"
+#include "method_frame/method_frame.h"
 
 namespace screens {
 namespace {

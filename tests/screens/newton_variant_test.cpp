@@ -6,11 +6,11 @@
 #include "console/console.h"
 #include "console/mouse.h"
 #include "methods/newton/newton.h"
-#include "methods/variant/current_variant.h"
+#include "variant/current_variant.h"
 #include "platform/cp866.h"
 #include "screen_test_support.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 
 namespace screens {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "main_program/main_program.h"
 #include "platform/cp866.h"
 #include "platform/headless/surface_png.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
 
 namespace screens {
 namespace {

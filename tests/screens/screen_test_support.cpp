@@ -1,9 +1,9 @@
 #include "screen_test_support.h"
 
 #include "console/mouse.h"
-#include "methods/variant/current_variant.h"
+#include "main_program/main_program.h"
 #include "platform/cp866.h"
-#include "shell/main_program.h"
+#include "variant/current_variant.h"
 
 namespace screens {
 

@@ -9,8 +9,8 @@
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/result_screen.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

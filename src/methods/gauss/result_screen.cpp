@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/screen_lines.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/real_format.h"
-#include "shell/screen_lines.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

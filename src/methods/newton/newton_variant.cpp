@@ -2,7 +2,7 @@
 
 #include "formula/formula.h"
 #include "methods/newton/newton.h"
-#include "methods/variant/current_variant.h"
+#include "variant/current_variant.h"
 
 NewtonEquation CurrentNewtonEquation() {
   if (!CurrentVariant.newton) return PcNewtonEquation();

@@ -1,3 +1,0 @@
-#include "methods/variant/current_variant.h"
-
-Variant CurrentVariant;

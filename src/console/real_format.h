@@ -15,6 +15,10 @@ std::string FormatReal(Real value, int width, int decimals);
 // A real as short as its 11 significant digits allow, as a user would type it: "0.2", "1e-6", "-2.5".
 std::string ShortRealText(Real value);
 
+// The text is written as a number: optional sign, digits with an optional "." or "," and fraction,
+// optional exponent; whether or not the real type holds its value.
+bool ReadsAsNumber(std::string_view text);
+
 // One typed number: optional sign, digits with an optional "." or "," and fraction, optional exponent.
 // False, and value untouched, for anything else or for a magnitude beyond the real type; a magnitude
 // below the real type's smallest is 0.

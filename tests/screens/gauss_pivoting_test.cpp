@@ -3,20 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/print_results.h"
 #include "console/console.h"
 #include "console/mouse.h"
+#include "method_frame/method_frame.h"
 #include "methods/gauss/gauss.h"
 #include "platform/cp866.h"
 #include "screen_test_support.h"
-#include "method_frame/method_frame.h"
 
 namespace screens {
 namespace {
 
 // Uniquely solvable with every root 1, but its second pivot in place is 0.
-constexpr const char* kSecondPivotZero = "1 1 0 0 2  1 1 1 0 3  0 1 1 1 3  0 0 1 1 2\n";
+const std::vector<std::string> kSecondPivotZero = {"1", "1", "0", "0", "2", "1", "1", "1", "0", "3",
+                                                   "0", "1", "1", "1", "3", "0", "0", "1", "1", "2"};
 const CoefficientMatrix kSecondPivotZeroMatrix{{1, 1, 0, 0, 2, 1, 1, 1, 0, 3, 0, 1, 1, 1, 3, 0, 0, 1, 1, 2}};
 
 constexpr const char* kPivotingTitle = "           ░░░░░▓▓▓▓▓ С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА ▓▓▓▓▓░░░░░     ";
@@ -94,22 +96,27 @@ TEST_F(GaussPivotingTest, EscInTheEntryLeavesThroughTheReturnButton) {
 }
 
 TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
-  const Printed solved = PrintGauss(SplitWords(kSecondPivotZero), true);
+  const Printed solved = PrintGauss(kSecondPivotZero, true);
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
   ASSERT_EQ(solved.rows.size(), 14u);
   EXPECT_EQ(platform::Utf8OfCp866(solved.rows[0]), "                          ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3");
   EXPECT_EQ(platform::Utf8OfCp866(solved.rows[12]),
             "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
-  EXPECT_EQ(PrintGauss(SplitWords(kSecondPivotZero)).exitCode, kPrintedMessageExitCode);
+  EXPECT_EQ(PrintGauss(kSecondPivotZero).exitCode, kPrintedMessageExitCode);
 
-  const Printed singular = PrintGauss(SplitWords("1 0 0 0 1  0 1 0 0 2  0 0 1 0 3  1 1 1 0 6"), true);
+  const Printed singular = PrintGauss(
+      {"1", "0", "0", "0", "1", "0", "1", "0", "0", "2", "0", "0", "1", "0", "3", "1", "1", "1", "0", "6"}, true);
   EXPECT_EQ(singular.exitCode, kPrintedMessageExitCode);
   ASSERT_EQ(singular.rows.size(), 3u);
   EXPECT_EQ(platform::Utf8OfCp866(singular.rows[0]), "                     ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░");
   EXPECT_EQ(platform::Utf8OfCp866(singular.rows[2]), "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
 
   // A zero leading element does not stop the entry that chooses its pivots.
-  EXPECT_EQ(PrintGauss(SplitWords("0 1 0 0 1  1 0 0 0 1  0 0 1 0 1  0 0 0 1 1"), true).exitCode, kPrintedRootsExitCode);
+  EXPECT_EQ(
+      PrintGauss({"0", "1", "0", "0", "1", "1", "0", "0", "0", "1", "0", "0", "1", "0", "1", "0", "0", "0", "1", "1"},
+                 true)
+          .exitCode,
+      kPrintedRootsExitCode);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ std::string_view FormulaFailureText(FormulaFailure failure);
 // The exact derivative by x, simplified (no 0 terms, no factors of 1, constants folded).
 Formula DifferentiateByX(const Formula& formula);
 
+// The shortest text that ParseFormula reads back as the same number: "0.1", "1250", "1e-06".
+std::string FormulaNumberText(Real number);
+
 // The formula as text in the language above, with as few parentheses as its meaning needs: what
 // ParseFormula reads back into a formula of the same values. Only characters the PC's code page
 // holds. A derivative of abs holds sign(u), which only derivatives have.

@@ -29,9 +29,11 @@ Binding BindingOf(const FormulaNode& node) {
   }
 }
 
-// The shortest decimal text that reads back as the same number, without an exponent for the numbers
-// people write without one; "." whatever the locale, as only LC_CTYPE follows the user's.
-std::string NumberText(Real number) {
+}  // namespace
+
+// Without an exponent for the numbers people write without one; "." whatever the locale, as only
+// LC_CTYPE follows the user's.
+std::string FormulaNumberText(Real number) {
   char text[40];
   int digits = 1;
   for (; digits < 17; ++digits) {
@@ -47,6 +49,8 @@ std::string NumberText(Real number) {
   }
   return text;
 }
+
+namespace {
 
 std::string_view FunctionNameOf(Operation operation) {
   for (const FunctionName& function : kFunctionNames) {
@@ -65,7 +69,7 @@ void WriteBinary(const FormulaNode& node, std::string_view sign, Binding left, B
 
 void WriteNode(const FormulaNode& node, std::string& text) {
   switch (node.operation) {
-    case Operation::kNumber: text += NumberText(node.number); return;
+    case Operation::kNumber: text += FormulaNumberText(node.number); return;
     case Operation::kX: text += 'x'; return;
     case Operation::kY: text += 'y'; return;
     case Operation::kPi: text += "pi"; return;

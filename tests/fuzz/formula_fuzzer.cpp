@@ -1,6 +1,7 @@
 // Any text as a formula in x, or in x and y: it is read or refused with a position inside the text,
 // never a crash. What is read has, at any point, a value within the real type or a failure, never a
-// NaN or an infinity; so has its derivative; and its text reads back into the same values.
+// NaN or an infinity; so has its derivative; and its text, where a line holds it, reads back into the
+// same values.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -9,6 +10,7 @@
 
 #include "console/real.h"
 #include "formula/formula.h"
+#include "platform/cp866.h"
 #include "require.h"
 
 namespace {
@@ -47,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   CheckValue(value);
   CheckValue(EvaluateFormula(DifferentiateByX(formula), x, y));
 
+  // The text may come out longer than a typed line (atan is arctg, 1e5 is 100000): then it is not read.
+  const std::string written = FormulaText(formula);
+  if (platform::UnicodeOfUtf8(written).size() > 255) return 0;
   Formula back;
-  REQUIRE(ParseFormula(FormulaText(formula), variables, back, refusal));
+  REQUIRE(ParseFormula(written, variables, back, refusal));
   REQUIRE(SameValue(EvaluateFormula(back, x, y), value));
   return 0;
 }

@@ -5,16 +5,17 @@
 
 namespace {
 
-// Brings the row whose element in column k has the largest magnitude, from row k down, into row k;
-// among equal magnitudes the upper row stays, so a system that needs no exchange gets none.
-void ChoosePivotInColumn(CoefficientMatrix& w, int k, std::vector<std::pair<int, int>>& exchanges) {
+// Brings the row whose element in column k has the largest magnitude, from row k down, into row k,
+// and gives that row's number, or 0 where row k holds it already: among equal magnitudes the upper row
+// stays, so a system that needs no exchange gets none.
+int ChoosePivotInColumn(CoefficientMatrix& w, int k) {
   int largest = k;
   for (int i = k + 1; i <= kEquations; ++i) {
     if (std::fabs(w(i, k)) > std::fabs(w(largest, k))) largest = i;
   }
-  if (largest == k) return;
+  if (largest == k) return 0;
   for (int j = 1; j <= kMatrixColumns; ++j) std::swap(w(k, j), w(largest, j));
-  exchanges.emplace_back(k, largest);
+  return largest;
 }
 
 // Elimination step k: divides the pivot row by the pivot and clears the column below it. False, with
@@ -39,16 +40,20 @@ GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered, PivotChoice
   CoefficientMatrix& w = solution.transformed;
   w = a;
   for (int k = 1; k <= kEquations - 1; ++k) {
-    if (choice == PivotChoice::ByColumn) ChoosePivotInColumn(w, k, solution.exchanges);
+    const int exchanged = choice == PivotChoice::ByColumn ? ChoosePivotInColumn(w, k) : 0;
+    EliminationStep step{k, w(k, k), {}, w, {}, exchanged};
+    for (int i = k + 1; i <= kEquations; ++i) step.factors[i - 1] = w(i, k);
     if (!EliminateColumn(w, k)) {
       solution.solvable = false;
-      solution.zeroPivotStep = k;
+      solution.zeroPivot = k;
       return solution;
     }
+    step.after = w;
+    solution.steps.push_back(step);
   }
   if (w(4, 4) == 0) {
     solution.solvable = false;
-    solution.zeroPivotStep = kEquations;
+    solution.zeroPivot = 4;
     return solution;
   }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -23,13 +22,13 @@ constexpr int kExchangesRow = 8;
 constexpr std::string_view kSingularMessage = "       ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░         ";
 constexpr int kSingularStepRow = 11;
 
-std::string ExchangesText(const std::vector<std::pair<int, int>>& exchanges) {
-  if (exchanges.empty()) return "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ";
-  std::string text = "ПЕРЕСТАВЛЕНЫ СТРОКИ:";
-  for (std::size_t at = 0; at < exchanges.size(); ++at) {
-    text += (at == 0 ? " " : ", ") + std::to_string(exchanges[at].first) + " И " + std::to_string(exchanges[at].second);
+std::string ExchangesText(const std::vector<EliminationStep>& steps) {
+  std::string exchanges;
+  for (const EliminationStep& step : steps) {
+    if (step.exchangedRow == 0) continue;
+    exchanges += (exchanges.empty() ? " " : ", ") + std::to_string(step.k) + " И " + std::to_string(step.exchangedRow);
   }
-  return text;
+  return exchanges.empty() ? "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ" : "ПЕРЕСТАВЛЕНЫ СТРОКИ:" + exchanges;
 }
 
 // The cells typed before the screen opened, in the grid as the result screen writes numbers.
@@ -63,14 +62,14 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
   const GaussSolution solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
   if (!solution.solvable) {
     Solvable = false;
-    zeroPivotStep = solution.zeroPivotStep;
+    zeroPivotStep = solution.zeroPivot;
     return;
   }
   DrawGaussResults(matrix, solution);
   MoveCursor(kResultColumn, kResultTitleRow);
   SetTextColour(kCyan);
   WriteText(kPivotingTitle);
-  DrawLine(kExchangesRow, kCyan, CentredLine(ExchangesText(solution.exchanges)));
+  DrawLine(kExchangesRow, kCyan, CentredLine(ExchangesText(solution.steps)));
 }
 
 void DrawSingularMatrixMessage(int step) {

@@ -25,9 +25,6 @@ constexpr int kCountRow = 13;
 constexpr int kRootRow = 15;
 constexpr int kResidualRow = 17;
 
-// f(x) = 2√x − cos(πx/2), in this order of operations.
-Real Residual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
-
 bool OnButton(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; }
 
 void WriteResults(std::int16_t count, Real x, Real residual) {
@@ -43,7 +40,7 @@ void WriteResults(std::int16_t count, Real x, Real residual) {
   WriteTextLine("");
 }
 
-// The value of f, or the failure that says it has none.
+// The value of a function of the equation, or the failure that says it has none.
 NewtonFailure ValueOf(const std::function<FormulaValue(Real)>& function, Real x, NewtonFailure::Kind undefined,
                       Real& value) {
   const FormulaValue result = function(x);
@@ -58,13 +55,14 @@ NewtonFailure ValueOf(const std::function<FormulaValue(Real)>& function, Real x,
 
 NewtonEquation PcNewtonEquation() {
   NewtonEquation equation;
-  equation.f = [](Real x) { return FormulaValue{Residual(x)}; };
+  equation.f = [](Real x) { return FormulaValue{NewtonResidual(x)}; };
   equation.derivative = [](Real x) { return FormulaValue{1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi}; };
   return equation;
 }
 
 void RunNewton() {
-  SolveNewton(CurrentNewtonEquation());
+  std::vector<NewtonStep> iterations;
+  SolveNewton(iterations, CurrentNewtonEquation());
   bool done = false;
   bool left = false;
   bool right = false;
@@ -100,47 +98,69 @@ void RunNewton() {
   }
 }
 
-void SolveNewton(const NewtonEquation& equation) {
+void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation) {
   DrawNewtonTable(equation);
-  const Real initialApproximation = equation.x0;
-  const Real tolerance = equation.eps;
-  Real x = initialApproximation;
-  Real previousX;
-  std::int16_t count = 0;
-  NewtonFailure failure;
-  do {
-    previousX = x;
-    failure = TakeNewtonStep(x, equation);
-    if (failure.kind != NewtonFailure::Kind::kNone) break;
-    ++count;
-    if (count == kMostApproximations && !(std::fabs(previousX - x) < tolerance)) {
-      failure.kind = NewtonFailure::Kind::kNoConvergence;
-    }
-  } while (failure.kind == NewtonFailure::Kind::kNone && !(std::fabs(previousX - x) < tolerance));
-
-  Real residual = 0;
-  if (failure.kind == NewtonFailure::Kind::kNone) {
-    failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, residual);
+  iterations = IterateNewton(equation);
+  const NewtonStep& last = iterations.back();
+  const std::int16_t count = static_cast<std::int16_t>(iterations.size());
+  if (last.failure.kind == NewtonFailure::Kind::kNoConvergence) {
+    WriteNewtonFailure(last.failure, count, last.next);
+    return;
   }
-  if (failure.kind == NewtonFailure::Kind::kNone) {
-    WriteResults(count, x, residual);
-  } else {
+  if (last.failure.kind != NewtonFailure::Kind::kNone) {
+    WriteNewtonFailure(last.failure, count - 1, last.x);  // the step from this approximation failed
+    return;
+  }
+  const Real x = last.next;
+  Real residual = 0;
+  const NewtonFailure failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, residual);
+  if (failure.kind != NewtonFailure::Kind::kNone) {
     WriteNewtonFailure(failure, count, x);
+  } else {
+    WriteResults(count, x, residual);
   }
 }
 
-NewtonFailure TakeNewtonStep(Real& x, const NewtonEquation& equation) {
-  Real derivative = 0;
-  Real fx = 0;
-  NewtonFailure failure = ValueOf(equation.derivative, x, NewtonFailure::Kind::kDerivativeUndefined, derivative);
-  if (failure.kind != NewtonFailure::Kind::kNone) return failure;
-  if (derivative == 0) return {NewtonFailure::Kind::kZeroDerivative};
-  failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, fx);
-  if (failure.kind != NewtonFailure::Kind::kNone) return failure;
-  const Real next = x - fx / derivative;
-  if (!WithinRealType(next)) return {NewtonFailure::Kind::kBeyondRealType};
+std::vector<NewtonStep> IterateNewton(const NewtonEquation& equation) {
+  std::vector<NewtonStep> iterations;
+  Real x = equation.x0;
+  Real previousX;
+  do {
+    previousX = x;
+    NewtonStep step = TakeNewtonStep(x, equation);
+    step.change = std::fabs(previousX - x);
+    iterations.push_back(step);
+    if (step.failure.kind != NewtonFailure::Kind::kNone) break;
+    if (iterations.size() == kMostApproximations && !(step.change < equation.eps)) {
+      iterations.back().failure.kind = NewtonFailure::Kind::kNoConvergence;
+      break;
+    }
+  } while (!(iterations.back().change < equation.eps));
+  return iterations;
+}
+
+Real NewtonResidual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
+
+NewtonStep TakeNewtonStep(Real& x, const NewtonEquation& equation) {
+  NewtonStep step;
+  step.x = x;
+  step.next = x;
+  step.failure = ValueOf(equation.derivative, x, NewtonFailure::Kind::kDerivativeUndefined, step.derivative);
+  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
+  if (step.derivative == 0) {
+    step.failure.kind = NewtonFailure::Kind::kZeroDerivative;
+    return step;
+  }
+  step.failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, step.f);
+  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
+  const Real next = x - step.f / step.derivative;
+  if (!WithinRealType(next)) {
+    step.failure.kind = NewtonFailure::Kind::kBeyondRealType;
+    return step;
+  }
   x = next;
-  return {};
+  step.next = x;
+  return step;
 }
 
 void DrawNewtonTable(const NewtonEquation& equation) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/real.h"
 #include "formula/formula.h"
@@ -14,6 +15,10 @@
 inline constexpr Real kPi = 3.1415926535883;
 inline constexpr Real kHalfPi = 1.5707963267942;
 
+// The initial approximation and the tolerance: the iteration stops after a step that changes x by less.
+inline constexpr Real kInitialApproximation = 0.2;
+inline constexpr Real kTolerance = 0.0001;
+
 // A student's iteration that has not converged after this many approximations is stopped.
 inline constexpr int kMostApproximations = 50;
 
@@ -22,8 +27,8 @@ inline constexpr int kMostApproximations = 50;
 struct NewtonEquation {
   std::function<FormulaValue(Real)> f;
   std::function<FormulaValue(Real)> derivative;
-  Real x0 = 0.2;
-  Real eps = 0.0001;
+  Real x0 = kInitialApproximation;
+  Real eps = kTolerance;
   // A student's own equation as the screen shows it; both empty for the PC's own, which has its lines.
   std::string text;
   std::string derivativeText;
@@ -44,18 +49,38 @@ struct NewtonFailure {
   FormulaFailure why = FormulaFailure::kNone;  // with an undefined value
 };
 
+// One step of the iteration as it was taken.
+struct NewtonStep {
+  Real x = 0;           // the approximation before the step
+  Real f = 0;           // f(x)
+  Real derivative = 0;  // f′(x)
+  Real next = 0;        // x − f(x)/f′(x)
+  Real change = 0;      // |x − next|, which the stop tests
+  // Why the iteration stopped at this step without a root: a step that could not be taken holds only
+  // x and the values found before the failure; after the last step allowed, no convergence.
+  NewtonFailure failure;
+};
+
 // The method's screen flow, on the frame that DrawMethodHeader has drawn: the table with the
 // results, then the return button and the button that shows where the initial approximation comes
 // from; returns after a click on either.
 void RunNewton();
 
 // Draws the table and writes the number of approximations, the root and the residual into it, or,
-// where the iteration fails, the message that says why and at which approximation.
-void SolveNewton(const NewtonEquation& equation);
+// where the iteration stopped without a root, the message that says why and at which approximation;
+// gives the steps that led there.
+void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation = PcNewtonEquation());
+
+// The iteration from the initial approximation until a step changes x by less than the tolerance, each
+// step as it was taken: the last one's next is the root, unless that step holds a failure.
+std::vector<NewtonStep> IterateNewton(const NewtonEquation& equation = PcNewtonEquation());
+
+// f(x) = 2√x − cos(πx/2), in the order of operations of the program.
+Real NewtonResidual(Real x);
 
 // The equation, the table's frame and the initial-approximation button, with no results yet.
-void DrawNewtonTable(const NewtonEquation& equation);
+void DrawNewtonTable(const NewtonEquation& equation = PcNewtonEquation());
 
 // One step of the iteration: x becomes x − f(x)/f′(x). Where the step cannot be taken, x stays and
-// the failure says why.
-NewtonFailure TakeNewtonStep(Real& x, const NewtonEquation& equation = PcNewtonEquation());
+// the step's failure says why.
+NewtonStep TakeNewtonStep(Real& x, const NewtonEquation& equation = PcNewtonEquation());

@@ -162,12 +162,25 @@ Printed PrintNewton() {
 }
 
 Printed PrintRungeKutta() {
-  platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kRungeKuttaTitle);
-    RunRungeKutta();
-  });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
+  // A table longer than one page is shown page by page, each with a click more on its page line: the
+  // first page whole, the others from that line on.
+  const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(CurrentRungeKuttaEquation());
+  const int pages = (static_cast<int>(steps.size()) + kRungeKuttaPageRows - 1) / kRungeKuttaPageRows;
+  Printed printed;
+  for (int page = 0; page < pages; ++page) {
+    platform::HeadlessFrontEnd frontEnd;
+    for (int click = 0; click < page; ++click) frontEnd.Click(40, kRungeKuttaPageLineRow - 1);
+    RunUntilWaiting(frontEnd, [] {
+      DrawMethodHeader(kRungeKuttaTitle);
+      RunRungeKutta();
+    });
+    const std::vector<std::string> rows =
+        ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
+    printed.rows.insert(printed.rows.end(), rows.begin(), rows.end());
+  }
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
+  return printed;
 }
 
 Printed PrintPlot(const std::string& path) {

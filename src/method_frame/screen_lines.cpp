@@ -9,14 +9,14 @@ namespace {
 // A character of a UTF-8 text is every byte that does not continue one before it.
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-int CharacterCount(std::string_view utf8) {
+}  // namespace
+
+int TextLength(std::string_view utf8) {
   return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), StartsCharacter));
 }
 
-}  // namespace
-
 std::string CentredLine(std::string_view text) {
-  const int length = CharacterCount(text);
+  const int length = TextLength(text);
   const int before = std::max(0, (kLineWidth - length) / 2);
   const int after = std::max(0, kLineWidth - length - before);
   return std::string(before, ' ') + std::string(text) + std::string(after, ' ');
@@ -24,7 +24,7 @@ std::string CentredLine(std::string_view text) {
 
 std::string ShadedMessageLine(std::string_view text) {
   constexpr std::string_view kShades = "░░░░░";
-  if (CharacterCount(text) + 10 > kLineWidth) return CentredLine(text);
+  if (TextLength(text) + 10 > kLineWidth) return CentredLine(text);
   return CentredLine(std::string(kShades) + std::string(text) + std::string(kShades));
 }
 
@@ -48,14 +48,14 @@ std::string UpperCase(std::string_view utf8) {
   return upper;
 }
 
-std::string FittedFromLineColumn(std::string_view utf8) {
-  constexpr int kRoom = 80 - kLineColumn + 1;
+std::string FittedFromColumn(int column, std::string_view utf8) {
+  const int room = 80 - column + 1;
   constexpr std::string_view kCut = "...";
-  if (CharacterCount(utf8) <= kRoom) return std::string(utf8);
+  if (TextLength(utf8) <= room) return std::string(utf8);
   std::string fitted;
   int characters = 0;
   for (const char byte : utf8) {
-    if (StartsCharacter(byte) && ++characters > kRoom - static_cast<int>(kCut.size())) break;
+    if (StartsCharacter(byte) && ++characters > room - static_cast<int>(kCut.size())) break;
     fitted += byte;
   }
   return fitted + std::string(kCut);

@@ -15,6 +15,9 @@ inline constexpr std::string_view kFrameBottom = "└─────────
 
 inline constexpr int kLineWidth = 51;
 
+// The characters of a UTF-8 text.
+int TextLength(std::string_view utf8);
+
 // The text (UTF-8) in the middle of a line of that width, blanks on either side.
 std::string CentredLine(std::string_view text);
 
@@ -25,8 +28,8 @@ std::string ShadedMessageLine(std::string_view text);
 // The text with its Latin and Cyrillic letters in capitals, as the screens' messages are written.
 std::string UpperCase(std::string_view utf8);
 
-// The text as it fits from column 15 to the screen's right edge: a longer one ends in "...".
-std::string FittedFromLineColumn(std::string_view utf8);
+// The text as it fits from the column to the screen's right edge: a longer one ends in "...".
+std::string FittedFromColumn(int column, std::string_view utf8);
 
 // Moves to (15, row), sets the colour, writes the text and ends the line.
 void DrawLine(int row, int colour, std::string_view text);

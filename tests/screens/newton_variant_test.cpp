@@ -5,12 +5,12 @@
 #include "app/print_results.h"
 #include "console/console.h"
 #include "console/mouse.h"
-#include "methods/newton/newton.h"
-#include "variant/current_variant.h"
-#include "platform/cp866.h"
-#include "screen_test_support.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "methods/newton/newton.h"
+#include "platform/cp866.h"
+#include "screen_test_support.h"
+#include "variant/current_variant.h"
 
 namespace screens {
 namespace {

@@ -12,7 +12,7 @@ struct EliminationStep {
   int k = 0;
   Real pivot = 0;                          // saved before the pivot row is divided
   std::array<Real, kEquations> factors{};  // of rows k + 1 to 4, at indexes k..3; those above stay 0
-  CoefficientMatrix before{};  // after the exchange of rows, if any
+  CoefficientMatrix before{};              // after the exchange of rows, if any
   CoefficientMatrix after{};
   int exchangedRow = 0;  // with the pivot chosen by column: the row exchanged with row k first, or 0
 };

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "console/console.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/result_screen.h"
-#include "method_frame/method_frame.h"
-#include "method_frame/screen_lines.h"
 
 namespace {
 

@@ -27,8 +27,8 @@ std::string WhatStopped(const NewtonFailure& failure) {
 }  // namespace
 
 void DrawVariantEquation(const NewtonEquation& equation) {
-  DrawLine(8, kGreen, FittedFromLineColumn("УРАВНЕНИЕ    " + equation.text + " = 0"));
-  DrawLine(9, kGreen, FittedFromLineColumn("ПРОИЗВОДНАЯ  " + equation.derivativeText));
+  DrawLine(8, kGreen, FittedFromColumn(kLineColumn, "УРАВНЕНИЕ    " + equation.text + " = 0"));
+  DrawLine(9, kGreen, FittedFromColumn(kLineColumn, "ПРОИЗВОДНАЯ  " + equation.derivativeText));
   DrawLine(10, kGreen, "X0 = " + ShortRealText(equation.x0) + "  E = " + ShortRealText(equation.eps));
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPageButtonRow = 11;  // hit on the 0-based MouseRow 10
+constexpr int kPageButtonRow = kRungeKuttaPageLineRow;  // hit on the 0-based MouseRow 10
 constexpr int kPageButtonColumn = 14;
 constexpr int kFirstTableRow = 12;
 constexpr int kRuleWidth = 60;
@@ -21,8 +21,8 @@ constexpr int kRuleWidth = 60;
 // click shows the next ones.
 std::string PageButton(int first, int lines) {
   const int last = std::min(first + kRungeKuttaPageRows, lines);
-  const std::string text =
-      " СТРОКИ " + std::to_string(first + 1) + "-" + std::to_string(last) + " ИЗ " + std::to_string(lines) + ", ДАЛЕЕ ► ";
+  const std::string text = " СТРОКИ " + std::to_string(first + 1) + "-" + std::to_string(last) + " ИЗ " +
+                           std::to_string(lines) + " ∙ ДАЛЕЕ ";
   const int shades = kRuleWidth - TextLength(text);
   std::string button;
   for (int at = 0; at < shades / 2; ++at) button += "▓";
@@ -37,21 +37,21 @@ void DrawPageButton(int first, int lines, int colour) {
   WriteText(PageButton(first, lines));
 }
 
-void ShowPage(const RungeKuttaEquation& equation, const RungeKuttaTable& table, int first) {
+void ShowPage(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps, int first) {
   SetTextColour(kRed);
   for (int row = kFirstTableRow; row < kFirstTableRow + kRungeKuttaPageRows; ++row) {
     MoveCursor(1, row);
     WriteText(std::string(80, ' '));
   }
-  WriteRungeKuttaRows(equation, table, first);
+  WriteRungeKuttaRows(equation, steps, first);
 }
 
 bool OnLine(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; }
 
 }  // namespace
 
-void RunRungeKuttaPages(const RungeKuttaEquation& equation, const RungeKuttaTable& table) {
-  const int lines = RungeKuttaLines(table);
+void RunRungeKuttaPages(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps) {
+  const int lines = static_cast<int>(steps.size());
   int first = 0;
   DrawPageButton(first, lines, kCyan);
   SetKeyTargets({kPageButtonRow, kReturnButtonRow}, kReturnButtonRow);
@@ -79,7 +79,7 @@ void RunRungeKuttaPages(const RungeKuttaEquation& equation, const RungeKuttaTabl
       HideMouse();
       if (left && !leftBefore) {
         first = first + kRungeKuttaPageRows < lines ? first + kRungeKuttaPageRows : 0;
-        ShowPage(equation, table, first);
+        ShowPage(equation, steps, first);
       }
       DrawPageButton(first, lines, kYellow);
     } else {

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "formula/formula.h"
@@ -28,7 +27,7 @@ RungeKuttaEquation CurrentRungeKuttaEquation() {
   equation.h = variant.h;
   equation.halfStep = variant.h / 2;
   equation.sixthOfStep = variant.h / 6;
-  equation.steps = variant.count ? *variant.count : static_cast<int>(std::lround((*variant.to - variant.x0) / variant.h));
+  equation.steps = RungeKuttaStepCount(variant);
   equation.text = FormulaText(slope);
   if (!variant.exact.empty()) {
     const Formula exact = ReadFormula(variant.exact, FormulaVariables::kX);

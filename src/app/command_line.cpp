@@ -85,6 +85,11 @@ bool TakePrintout(CommandLine& commandLine, std::string_view name) {
   return false;
 }
 
+bool TakePivot(CommandLine& commandLine, std::string_view) {
+  commandLine.pivot = true;
+  return true;
+}
+
 bool TakeVariantFile(CommandLine& commandLine, std::string_view file) {
   commandLine.variantFile = file;
   return !file.empty();
@@ -107,6 +112,7 @@ constexpr Option kOptions[] = {
     {"--sound", GoesWith::Run, "", TakeSound},
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
+    {"--pivot", GoesWith::Print, "", TakePivot},
     {"--variant", GoesWith::RunOrPrint, "a variant file", TakeVariantFile},
     {"--name", GoesWith::RunOrPrint, "the name of a variant in the file", TakeVariantName},
 };
@@ -236,6 +242,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
     if (commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty() && !reading.operands.empty()) {
       return Refused("--variant gives the systems: no numbers beside it");
     }
+    if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
     commandLine.printArguments = std::move(reading.operands);
   } else if (!reading.operands.empty()) {
     return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));
@@ -262,7 +269,7 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [NUMBERS... | -]\n"
+         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -]\n"
          "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "       numerical-methods [--print ...] --variant FILE [--name NAME] | KEYS...\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
@@ -276,7 +283,8 @@ std::string HelpText() {
          "  --version   show the version and exit\n"
          "  --print     write what a method's screen shows to standard output, and exit:\n"
          "              gauss solves the 20 numbers given (row by row, each right-hand\n"
-         "              side last; read from standard input when none or - is given);\n"
+         "              side last; read from standard input when none or - is given;\n"
+         "              --pivot: with the choice of the leading element by column);\n"
          "              newton and runge-kutta write their tables; plot writes the\n"
          "              graphics screen to FILE.png\n"
          "  --variant   a student's own variant, from a file of variants each under\n"

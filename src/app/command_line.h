@@ -25,7 +25,8 @@ struct CommandLine {
   std::string refusal;                         // with Refuse: the one-line message for standard error
   Printout printout = Printout::Gauss;         // with Print
   std::vector<std::string> printArguments;     // with Print: gauss's numbers or "-", plot's file
-  // A student's own variant: its keys given as options (--newton 'x^2-2' --x0 1, --pivot), or a variant
+  bool pivot = false;                          // with Print of gauss: --pivot, the choice of the pivot
+  // A student's own variant: its keys given as options (--newton 'x^2-2' --x0 1), or a variant
   // file with the name of one of its variants, if given. Read into variants by ReadCommandLineVariants.
   std::vector<VariantSetting> variantSettings;
   std::string variantFile;
@@ -33,11 +34,11 @@ struct CommandLine {
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
-// gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and --window
-// with at most one of --sound and --mute; with either, a variant: --variant FILE [--name NAME], or the
-// variant's keys as options, --KEY VALUE, with --pivot for pivot = yes. Options come in any order, among
-// the other arguments; a word that reads as a number, or "-", is never an option, nor any word after
-// "--". A refusal repeats the user's words fit for the terminal.
+// gauss [--pivot] [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and
+// --window with at most one of --sound and --mute; with either, a variant: --variant FILE [--name NAME],
+// or the variant's keys as options, --KEY VALUE. Options come in any order, among the other arguments; a
+// word that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats
+// the user's words fit for the terminal.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started

@@ -25,7 +25,7 @@ std::vector<std::string> TypedNumbers(const GaussVariant& gauss) {
 Printed PrintVariant(const CommandLine& commandLine, const Variant& variant) {
   CurrentVariant = variant;
   Printed printed = commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
-                        ? PrintGauss(TypedNumbers(*variant.gauss))
+                        ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot)
                         : PrintAsAsked(commandLine, nullptr);
   CurrentVariant = Variant();
   return printed;

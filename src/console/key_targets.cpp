@@ -32,6 +32,7 @@ int NeighbourLine(const std::vector<int>& lineRows, bool forward) {
 
 void SetKeyTargets(std::vector<int> lineRows, int escapeLine) {
   std::sort(lineRows.begin(), lineRows.end());
+  pc::Front().ShowActiveLines(lineRows, escapeLine != kNoEscapeLine);
   pc::Targets() = {std::move(lineRows), escapeLine};
 }
 

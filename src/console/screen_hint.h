@@ -6,3 +6,9 @@
 // it beside the PC's screen (a taller terminal, the window's title bar, the web page). The screens set
 // it as they draw: the text in the screen's language, and the same in English.
 void SetScreenHint(std::string_view text, std::string_view english);
+
+// The name of the screen the user is on ("метод Гаусса"; none on the title screen), and the graphics
+// screen in words, for the front ends that can say them where the screen cannot (a web page's title,
+// its screen reader copy).
+void SetScreenName(std::string_view name);
+void DescribeGraphicsScreen(std::string_view text);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/input_event.h"
 #include "platform/surface.h"
@@ -53,6 +54,14 @@ class FrontEnd {
   // A line that says what the screen wants (UTF-8, in the screen's language, and in English), shown
   // where this front end has room for it beside the PC's screen, from now until the next one.
   virtual void ShowHint(std::string_view text, std::string_view english) = 0;
+
+  // What a front end may say of the screen beyond its cells, for users who do not see them or who have
+  // no keyboard at hand (the web page's screen reader copy, its title and its keys): the screen's name
+  // (UTF-8, empty on the title screen), its active lines (menu items and buttons, 1-based rows) and
+  // whether Esc does something there, and the graphics screen in words.
+  virtual void ShowScreenName(std::string_view /*name*/) {}
+  virtual void ShowActiveLines(const std::vector<int>& /*lineRows*/, bool /*escapeTakes*/) {}
+  virtual void DescribeGraphics(std::string_view /*text*/) {}
 
   // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
   // for the next read; the display is kept up meanwhile where it needs it.

@@ -21,6 +21,7 @@ const webPage = (() => {
   const endNotice = document.getElementById("end-notice");
   const backKey = document.getElementById("back-key");
   const entryKeys = document.getElementById("entry-keys");
+  const screenKeys = document.getElementById("screen-keys");
   const spokenScreen = document.getElementById("spoken-screen");
   const spokenChoice = document.getElementById("spoken-choice");
   const spokenHint = document.getElementById("spoken-hint");
@@ -29,7 +30,8 @@ const webPage = (() => {
   // delete, for with nothing to delete it would report nothing.
   const typingKept = " ";
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape",
+                            "PageUp", "PageDown", "Home", "End"]);
   const programName = "ЧИСЛЕННЫЕ МЕТОДЫ";
   // The picture sizes of the text and the graphics screen: the layout suits both.
   const pictureSizes = [[640, 400], [640, 480]];
@@ -205,8 +207,9 @@ const webPage = (() => {
     typing.value = typingKept;
   });
 
-  // The page's keys: pressing one leaves the focus, and so the on-screen keyboard, where it was.
-  for (const button of document.querySelectorAll("#keys button")) {
+  // The page's keys type the key they name. Pressing one leaves the focus, and so the on-screen
+  // keyboard, where it was.
+  function takeKeyPresses(button) {
     button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
     button.addEventListener("click", () => {
       startAudio();
@@ -214,6 +217,7 @@ const webPage = (() => {
       queue(key.length > 1 ? { type: "key", key } : { type: "key", key: "Character", codePoint: key.codePointAt(0) });
     });
   }
+  document.querySelectorAll("#keys button").forEach(takeKeyPresses);
 
   addEventListener("keydown", (domEvent) => {
     if (domEvent.ctrlKey || domEvent.altKey || domEvent.metaKey) return;  // the browser's own shortcuts
@@ -266,6 +270,18 @@ const webPage = (() => {
     offerEscape(offered) {
       escapeOffered = offered;
       showWords();
+    },
+
+    // A button for each letter key that opens a screen from the screen shown.
+    showScreenKeys(letters, labels) {
+      screenKeys.replaceChildren(...[...letters].map((letter, index) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.dataset.key = letter;
+        button.textContent = `${letter} — ${labels[index]}`;
+        takeKeyPresses(button);
+        return button;
+      }));
     },
 
     onTouchScreen() {
@@ -328,6 +344,7 @@ const webPage = (() => {
       hint.hidden = true;
       endNotice.hidden = false;
       spokenChoice.textContent = "";
+      screenKeys.replaceChildren();
       showWords();
       fit();
     },

@@ -162,9 +162,10 @@ Printed PrintRungeKutta() {
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
-  if (!platform::WritePng(frontEnd.ShownSurface(), path)) {
-    return {
-        kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path)};
+  if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
+    return {kPrintFailedExitCode,
+            {},
+            std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path) + ": " + error};
   }
   return {};
 }

@@ -4,8 +4,12 @@
 
 // One line that says what the current screen wants of the user, for the front ends that have room for
 // it beside the PC's screen (a taller terminal, the window's title bar, the web page). The screens set
-// it as they draw: the text in the screen's language, and the same in English.
+// it as they draw: the text in the screen's language, and the same in English. The screen keys that
+// are active (console/screen_keys.h) are named after it.
 void SetScreenHint(std::string_view text, std::string_view english);
+
+// Shows the hint again, with the screen keys as they are now.
+void ShowScreenHint();
 
 // The name of the screen the user is on ("метод Гаусса"; none on the title screen), and the graphics
 // screen in words, for the front ends that can say them where the screen cannot (a web page's title,

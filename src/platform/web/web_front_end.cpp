@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/pixels/mouse_pointer.h"
-#include "platform/pixels/text_renderer.h"
 #include "platform/vga_palette.h"
 
 // The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
@@ -27,6 +25,10 @@ EM_JS(void, PageShowHint, (const char* text, const char* english), {
   webPage.showHint(UTF8ToString(text), UTF8ToString(english));
 });
 EM_JS(void, PageShowScreenName, (const char* name), { webPage.showScreenName(UTF8ToString(name)); });
+// The screen keys' buttons: their letters, and their labels one a line.
+EM_JS(void, PageShowScreenKeys, (const char* letters, const char* labels), {
+  webPage.showScreenKeys(UTF8ToString(letters), UTF8ToString(labels).split("\n"));
+});
 EM_JS(bool, PageOnTouchScreen, (), { return webPage.onTouchScreen(); });
 EM_JS(void, PageOfferEscape, (bool offered), { webPage.offerEscape(offered); });
 
@@ -71,6 +73,10 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "Tab") return InputEvent::Pressed(KeyCode::Tab);
   if (name == "BackTab") return InputEvent::Pressed(KeyCode::BackTab);
   if (name == "Escape") return InputEvent::Pressed(KeyCode::Escape);
+  if (name == "PageUp") return InputEvent::Pressed(KeyCode::PageUp);
+  if (name == "PageDown") return InputEvent::Pressed(KeyCode::PageDown);
+  if (name == "Home") return InputEvent::Pressed(KeyCode::Home);
+  if (name == "End") return InputEvent::Pressed(KeyCode::End);
   if (const std::optional<std::uint8_t> character = Cp866OfUnicode(static_cast<char32_t>(codePoint))) {
     return InputEvent::Typed(*character);
   }
@@ -102,12 +108,9 @@ WebFrontEnd::WebFrontEnd() : fingerLifted_(PageOnTouchScreen()) {}
 PointerState WebFrontEnd::Shown(const PointerState& pointer) const { return fingerLifted_ ? PointerState{} : pointer; }
 
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
-  const ShownText shown = ShownTextOf(screen, Shown(pointer));
-  if (shown == shownText_) return;
-  shownText_ = shown;
-  RenderTextScreen(screen, Shown(pointer), textImage_);
-  ShowImage(textImage_);
+  const IndexedImage* image = pixels_.PresentText(screen, Shown(pointer));
+  if (!image) return;
+  ShowImage(*image);
   ShowCopy(ScreenText(screen), ChosenLine(screen));
 }
 
@@ -124,8 +127,7 @@ std::string WebFrontEnd::ChosenLine(const TextScreen& screen) const {
 }
 
 bool WebFrontEnd::StartGraphics() {
-  graphics_ = true;
-  shownGraphics_.reset();
+  pixels_.EnterMode(true);
   graphicsPointer_.reset();
   graphicsWords_.clear();
   return true;
@@ -140,19 +142,14 @@ std::string WebFrontEnd::GraphicsCopy(const Surface& surface) const {
 }
 
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
-  const ShownGraphics shown{surface.Revision(), Shown(pointer).visible ? graphicsPointer_ : std::nullopt};
-  if (shown == shownGraphics_) return;
-  shownGraphics_ = shown;
-  graphicsImage_.colours.assign(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
-  if (shown.arrow) DrawGraphicsPointer(graphicsImage_, shown.arrow->x, shown.arrow->y);
-  ShowImage(graphicsImage_);
+  const IndexedImage* image =
+      pixels_.PresentGraphics(surface, Shown(pointer).visible ? graphicsPointer_ : std::nullopt);
+  if (!image) return;
+  ShowImage(*image);
   ShowCopy(GraphicsCopy(surface), "");
 }
 
-void WebFrontEnd::CloseGraphics() {
-  graphics_ = false;
-  shownText_.reset();
-}
+void WebFrontEnd::CloseGraphics() { pixels_.EnterMode(false); }
 
 std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
   for (;;) {
@@ -184,9 +181,10 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
   fingerLifted_ = pointer.touch && type == kRelease;
   // The page reports picture pixels, so the picture covers the whole canvas at scale 1.
-  const Viewport picture{0, 0, Mode().pictureWidth, Mode().pictureHeight};
-  if (graphics_) graphicsPointer_ = PicturePixelAt(picture, Mode(), pointer.x, pointer.y);
-  const Point at = DriverPointAt(picture, Mode(), pointer.x, pointer.y);
+  const DisplayMode& mode = pixels_.Mode();
+  const Viewport picture{0, 0, mode.pictureWidth, mode.pictureHeight};
+  if (pixels_.InGraphics()) graphicsPointer_ = PicturePixelAt(picture, mode, pointer.x, pointer.y);
+  const Point at = DriverPointAt(picture, mode, pointer.x, pointer.y);
   const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
   if (type == kPress) return InputEvent::Pressed(button, at.x, at.y);
   if (type == kRelease) return InputEvent::Released(button, at.x, at.y);
@@ -194,7 +192,7 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 }
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
-  if (graphics_) CloseGraphics();
+  if (pixels_.InGraphics()) CloseGraphics();
   ShowHint("", "");  // nothing is wanted any more: the end notice says what there is to do
   activeLines_.clear();
   PageOfferEscape(false);
@@ -212,6 +210,16 @@ void WebFrontEnd::ShowImage(const IndexedImage& image) {
 
 void WebFrontEnd::ShowHint(std::string_view text, std::string_view english) {
   PageShowHint(std::string(text).c_str(), std::string(english).c_str());
+}
+
+void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
+  std::string letters;
+  std::string labels;
+  for (const ScreenKeyButton& key : keys) {
+    letters += key.letter;
+    labels += (labels.empty() ? "" : "\n") + key.label + " (" + key.englishLabel + ")";
+  }
+  PageShowScreenKeys(letters.c_str(), labels.c_str());
 }
 
 void WebFrontEnd::ShowScreenName(std::string_view name) { PageShowScreenName(std::string(name).c_str()); }

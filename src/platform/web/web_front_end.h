@@ -8,9 +8,8 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
-#include "platform/pixels/mouse_pointer.h"
+#include "platform/pixels/pixel_screen.h"
 #include "platform/pixels/window_scaling.h"
-#include "platform/shown_text.h"
 
 namespace platform {
 
@@ -34,6 +33,8 @@ class WebFrontEnd final : public FrontEnd {
   void CloseGraphics() override;
   // Under the canvas, with its English under it, and in the screen readers' copy.
   void ShowHint(std::string_view text, std::string_view english) override;
+  // A button under the canvas for each, which types its letter.
+  void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override;
   // The page's title; the chosen line and the graphics screen in the screen readers' copy; a back key
   // on a touch screen where Esc does something.
   void ShowScreenName(std::string_view name) override;
@@ -64,7 +65,6 @@ class WebFrontEnd final : public FrontEnd {
     bool touch;
   };
 
-  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
   PointerState Shown(const PointerState& pointer) const;
   void ShowImage(const IndexedImage& image);
   void ShowCopy(std::string_view screenText, std::string_view chosen);
@@ -73,18 +73,13 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<InputEvent> TakePageEvent();
   InputEvent PointerEvent(int type, const PagePointer& pointer);
 
-  bool graphics_ = false;
+  PixelScreen pixels_;
   // On a touch screen the pointer shows only while a finger is down: a lifted finger leaves no pointer.
   bool fingerLifted_;
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
-  // What the canvas shows, so that an unchanged screen is not sent to the page again.
-  std::optional<ShownText> shownText_;
-  std::optional<ShownGraphics> shownGraphics_;
-  std::string shownCopy_;  // the screen readers' copy of the screen and its chosen line, as last sent
+  std::string shownCopy_;                 // the screen readers' copy of the screen and its chosen line, as last sent
   std::vector<int> activeLines_;
   std::string graphicsWords_;
-  IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
-  IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

@@ -61,13 +61,14 @@ const webPage = (() => {
   // ---- The canvas in the page ----
 
   // The picture's size in CSS pixels in a room: each picture pixel a whole number of the screen's own
-  // pixels, as many as fit, where that keeps at least the PC's own size; in a smaller room (a phone's)
-  // the largest size that fits, to the device pixel.
+  // pixels, as many as fit. On a dense screen (two device pixels to a CSS pixel or more: phones,
+  // tablets), where a device pixel more or less is not seen, that holds only while it keeps the PC's
+  // own size; in a smaller room the picture takes the largest size that fits, to the device pixel.
   function pictureSize(room, [width, height]) {
     const ratio = devicePixelRatio;
     const fit = Math.max(0, Math.min(room.width / width, room.height / height)) * ratio;
     const whole = Math.floor(fit);
-    if (whole >= ratio) return [width * whole / ratio, height * whole / ratio];
+    if (whole >= 1 && (ratio < 2 || whole >= ratio)) return [width * whole / ratio, height * whole / ratio];
     const deviceWidth = Math.floor(width * fit);
     return [deviceWidth / ratio, Math.floor(deviceWidth * height / width) / ratio];
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "platform/vga_palette.h"
@@ -108,6 +109,8 @@ WebFrontEnd::WebFrontEnd() : fingerLifted_(PageOnTouchScreen()) {}
 PointerState WebFrontEnd::Shown(const PointerState& pointer) const { return fingerLifted_ ? PointerState{} : pointer; }
 
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
+  presentedScreen_ = &screen;
+  presentedPointer_ = pointer;
   const IndexedImage* image = pixels_.PresentText(screen, Shown(pointer));
   if (!image) return;
   ShowImage(*image);
@@ -142,11 +145,21 @@ std::string WebFrontEnd::GraphicsCopy(const Surface& surface) const {
 }
 
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
+  presentedSurface_ = &surface;
+  presentedPointer_ = pointer;
   const IndexedImage* image =
       pixels_.PresentGraphics(surface, Shown(pointer).visible ? graphicsPointer_ : std::nullopt);
   if (!image) return;
   ShowImage(*image);
   ShowCopy(GraphicsCopy(surface), "");
+}
+
+void WebFrontEnd::PresentAgain() {
+  if (pixels_.InGraphics() && presentedSurface_) {
+    PresentGraphics(*presentedSurface_, presentedPointer_);
+  } else if (!pixels_.InGraphics() && presentedScreen_) {
+    Present(*presentedScreen_, presentedPointer_);
+  }
 }
 
 void WebFrontEnd::CloseGraphics() { pixels_.EnterMode(false); }
@@ -179,7 +192,7 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
 }
 
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
-  fingerLifted_ = pointer.touch && type == kRelease;
+  if (std::exchange(fingerLifted_, pointer.touch && type == kRelease) != fingerLifted_) PresentAgain();
   // The page reports picture pixels, so the picture covers the whole canvas at scale 1.
   const DisplayMode& mode = pixels_.Mode();
   const Viewport picture{0, 0, mode.pictureWidth, mode.pictureHeight};

@@ -66,6 +66,7 @@ class WebFrontEnd final : public FrontEnd {
   };
 
   PointerState Shown(const PointerState& pointer) const;
+  void PresentAgain();
   void ShowImage(const IndexedImage& image);
   void ShowCopy(std::string_view screenText, std::string_view chosen);
   std::string ChosenLine(const TextScreen& screen) const;
@@ -76,6 +77,11 @@ class WebFrontEnd final : public FrontEnd {
   PixelScreen pixels_;
   // On a touch screen the pointer shows only while a finger is down: a lifted finger leaves no pointer.
   bool fingerLifted_;
+  // What was presented last, to show again without the pointer when the finger is lifted (or with it
+  // when one comes down): the program presents only what it changed, and the pointer stays where it is.
+  const TextScreen* presentedScreen_ = nullptr;
+  const Surface* presentedSurface_ = nullptr;
+  PointerState presentedPointer_;
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
   std::string shownCopy_;                 // the screen readers' copy of the screen and its chosen line, as last sent
   std::vector<int> activeLines_;

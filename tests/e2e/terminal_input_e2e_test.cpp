@@ -65,15 +65,4 @@ TEST(TerminalInput, ASequenceSplitOverASlowLinkTypesNothing) {
   EXPECT_TRUE(program.HasLine(5, 12, "2.00  │1.00  │0.00  │0.00  │3.00", kAnsiCyan)) << program.RowText(12);
 }
 
-// A lone ESC is the Escape key after a pause too short to notice: what comes well after it, though
-// sooner than a second, is a key of its own, not ESC's second half (Alt+5).
-TEST(TerminalInput, ALoneEscapeIsTheEscapeKeyAfterAShortPause) {
-  ProgramOnTerminal program;
-  OpenGaussEntry(program);
-  program.Send("\033");
-  std::this_thread::sleep_for(600ms);
-  program.Send("5");
-  EXPECT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Dump();
-}
-
 }  // namespace

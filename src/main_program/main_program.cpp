@@ -12,13 +12,16 @@
 std::uint8_t MenuChoice = 0;
 bool ExitRequested = false;
 
-void RunMainProgram() {
+void StartMainProgram() {
   ClearScreen();
   ExitRequested = false;
   HideTextCursor();
   ResetMouse();
   ShowMouse();
+}
 
+void RunMainProgram() {
+  StartMainProgram();
   for (;;) {
     DrawTitleScreen();
     RunMainMenu(MenuChoice);

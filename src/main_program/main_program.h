@@ -7,6 +7,10 @@ extern std::uint8_t MenuChoice;
 // True once the exit item has been clicked.
 extern bool ExitRequested;
 
-// The program on the installed PC: start-up, the title screen and menu with the methods behind
-// it, and the shut-down, which ends the process with exit code 0.
+// The PC as the program starts on it, and as a method's screen finds it: the screen cleared, the text
+// cursor hidden, the mouse driver reset with its pointer shown.
+void StartMainProgram();
+
+// The program on the installed PC: start-up, the title screen and menu with the methods behind it,
+// and the shut-down, which ends the program with exit code 0 (pc::EndProgram).
 [[noreturn]] void RunMainProgram();

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "method_frame/screen_lines.h"
 #include "methods/gauss/gauss_solution.h"
-#include "shell/screen_lines.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "console/console.h"
 #include "console/key_targets.h"
 #include "console/mouse.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 #include "methods/newton/initial_guess_plot.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
 
 namespace {
 

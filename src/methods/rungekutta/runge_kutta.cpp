@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/real.h"
-#include "shell/method_frame.h"
+#include "method_frame/method_frame.h"
 
 namespace {
 

@@ -178,3 +178,55 @@ TEST(TerminalGraphics, CaptionsInOtherCharsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opens the graphics screen from the title, in a terminal of 24 rows or more, and reads until the
+// picture's explanation has come.
+testing::AssertionResult PictureShown(ProgramOnTerminal& program) {
+  if (!program.WaitFor([&] { return TitleShown(program); })) return testing::AssertionFailure() << program.Dump();
+  program.Send(LeftClickAt(41, 13));
+  if (!program.WaitFor([&] { return program.RowShows(21, "НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ"); })) {
+    return testing::AssertionFailure() << program.Dump();
+  }
+  program.Send(LeftClickAt(41, 21));
+  if (!program.WaitFor([&] { return program.Output().find("приблизительно равна 0.2") != std::string::npos; })) {
+    return testing::AssertionFailure() << program.Dump();
+  }
+  program.ReadUntilQuiet(300ms);
+  return testing::AssertionSuccess();
+}
+
+// At 80 × 24 the picture takes 76 columns of the 24 rows, in the PC screen's shape: the two columns on
+// each side are black as well, as the text screens are from edge to edge, not the terminal's own
+// background (white in xterm).
+TEST(TerminalGraphics, TheGraphsAreaIsBlackFromEdgeToEdge) {
+  ProgramOnTerminal program({.rows = 24});
+  ASSERT_TRUE(PictureShown(program));
+  std::string notBlack;
+  for (int row = 1; row <= 24; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const VTermColor background = program.CellAt(column, row).bg;
+      if (!ProgramOnTerminal::IsIndexed(background, kAnsiBlack)) {
+        notBlack += " (" + std::to_string(column) + ", " + std::to_string(row) + ") " +
+                    ProgramOnTerminal::Describe(background);
+      }
+    }
+  }
+  EXPECT_EQ(notBlack, "");
+}
+
+// A terminal that cannot hide its cursor (xterm-mono has no civis) shows it over the picture: it is
+// parked on the terminal's last cell, beside the picture where the terminal is wider than the picture
+// (at 80 × 24 the picture takes the columns 3 to 78), on the picture's empty corner where it is not.
+TEST(TerminalGraphics, WithoutAWayToHideTheCursorItIsParkedWhereItCoversNothing) {
+  for (const int rows : {24, 25}) {
+    SCOPED_TRACE(rows);
+    ProgramOnTerminal program({.environment = {{"TERM", "xterm-mono"}}, .rows = rows});
+    ASSERT_TRUE(PictureShown(program));
+    EXPECT_TRUE(program.CursorVisible());
+    EXPECT_EQ(program.Cursor(), std::make_pair(kColumns, rows)) << program.Dump();
+  }
+}
+
+}  // namespace

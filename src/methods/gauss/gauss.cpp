@@ -13,7 +13,8 @@ void RunGauss() {
     PressReturnButton();
     return;
   }
-  if (Solvable) SolveGauss(matrix, Solvable);
+  GaussSolution solution;
+  if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
   WaitReturnButton();
 }

@@ -78,8 +78,8 @@ void DrawResultGrid() {
   DrawResultLine(19, kGridsBottom);
 }
 
-void SolveGauss(CoefficientMatrix matrix, bool& Solvable) {
-  const GaussSolution solution = ComputeGaussSolution(matrix);
+void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solution) {
+  solution = ComputeGaussSolution(matrix);
   if (!solution.solvable) {
     Solvable = false;
     return;

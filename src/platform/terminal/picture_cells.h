@@ -54,4 +54,18 @@ struct CaptionCell {
 // (at the foot) upwards, one character a row. What falls outside the area is left out.
 std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& area);
 
+// A caption as the terminal's own text: its colour and its characters' cells.
+struct TextCaption {
+  std::uint8_t colour;
+  std::vector<CaptionCell> cells;
+};
+
+// The surface's captions, in its order, in the cells of the area whose `lit` cells (LitCells) show
+// its lines: each where CaptionCells places it, but a vertical one, one character a row, stands far
+// taller than in the picture (2.5 times at 80 × 25) and may run over the axis and the curves. Where it
+// would cover a lit cell or another caption's, it is written across instead, from its column (moved
+// left where the area ends sooner), on the row nearest the middle of its box where none of its
+// characters, blanks too, covers either; where there is no such row, it stays as it was.
+std::vector<TextCaption> TextCaptions(const Surface& surface, const CellArea& area, const std::vector<LitCell>& lit);
+
 }  // namespace platform

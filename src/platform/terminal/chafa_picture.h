@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 #include "platform/terminal/picture_cells.h"
@@ -29,7 +30,14 @@ using Cp866Glyphs = std::array<wchar_t, 256>;
 // The functions of libchafa and GLib that the pictures call.
 struct ChafaFunctions;
 
-// The graphics surface in its VGA colours as terminal output, made by libchafa.
+// A picture for the terminal: its escape-sequence text, and the captions to write over it as text.
+struct TerminalPicture {
+  std::string text;
+  std::vector<TextCaption> captions;
+};
+
+// The graphics surface in its VGA colours as terminal output: symbols and kitty images made by
+// libchafa, sixels by the program's own encoder, for libchafa takes no palette of the caller's.
 //
 // In pixels the surface is drawn as it is; in symbols, reduced to quarter cells first (picture_cells.h).
 class ChafaPicture {
@@ -48,21 +56,29 @@ class ChafaPicture {
   // symbols.
   PixelMode ModeFor(bool terminalSaysSixels) const;
 
-  // The escape-sequence text that draws the surface stretched over the whole area, written with the
-  // cursor on the area's top left cell (as the PC's monitor showed 640 × 480 on the same glass as
-  // 80 × 25). Rows of symbols are joined by relative cursor moves, so that the picture stands the
-  // same wherever the area starts and the terminal never scrolls; the attributes are reset at the end.
-  std::string Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const;
+  // What draws the surface over the whole area (as the PC's monitor showed 640 × 480 on the same glass
+  // as 80 × 25): the escape-sequence text, written with the cursor on the area's top left cell, and the
+  // captions (TextCaptions) that the caller then writes over it as the terminal's own characters.
+  // Rows of symbols are joined by relative cursor moves, so that the picture stands the same wherever
+  // the area starts and the terminal never scrolls; the attributes are reset at the end. Sixels are
+  // the program's own (sixel_image.h), the surface at a whole scale where it fits, its captions in its
+  // pixels; shrunk, its captions' 8 × 8 letters would blur ("0.2" read "0.3"), so they are characters
+  // then, as in symbols. A kitty image is libchafa's, scaled smoothly, with its captions.
+  TerminalPicture Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const;
 
  private:
   ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode, ShowsCharacter terminalShows,
                const Cp866Glyphs& glyphs);
 
-  void DrawSymbols(ChafaCanvas* canvas, const Surface& surface, const CellArea& area) const;
-
   // libchafa's objects, each given back to it with its own unref function.
   template <typename Object>
   using Owned = std::unique_ptr<Object, void (*)(Object*)>;
+
+  Owned<ChafaCanvas> Canvas(const CellArea& area, PixelMode pixelMode) const;
+  std::string Printed(ChafaCanvas* canvas, int columns) const;
+  std::string Symbols(const std::vector<LitCell>& cells, const CellArea& area) const;
+  std::string KittyImage(const Surface& surface, const CellArea& area) const;
+  std::string Sixels(const Surface& surface, const CellArea& area, bool withCaptions) const;
 
   std::unique_ptr<const ChafaFunctions> chafa_;
   ColourMode colourMode_;

@@ -10,23 +10,6 @@ namespace {
 constexpr int kPartsAcross = 2;
 constexpr int kPartsDown = 2;
 
-// The surface without the pixels of its captions' glyphs, which are written as characters instead.
-std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
-  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
-  for (const Caption& caption : surface.Captions()) {
-    const int length = static_cast<int>(caption.text.size());
-    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
-    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
-    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
-      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
-        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
-        if (pixel == caption.colour) pixel = 0;
-      }
-    }
-  }
-  return pixels;
-}
-
 // Which cell, and which part of it, each pixel column (or row) of the surface falls in.
 struct Share {
   int cell;
@@ -44,6 +27,22 @@ std::vector<Share> SharesAlong(int pixels, int cells, int parts) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
+  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  for (const Caption& caption : surface.Captions()) {
+    const int length = static_cast<int>(caption.text.size());
+    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
+    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
+    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
+      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
+        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
+        if (pixel == caption.colour) pixel = 0;
+      }
+    }
+  }
+  return pixels;
+}
 
 // Each part of a cell is lit where any pixel of its share of the surface is lit: no thin line fades
 // into the black around it. A cell takes the colour of most of its lit pixels, at full brightness.

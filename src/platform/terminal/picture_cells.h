@@ -36,6 +36,10 @@ struct LitCell {
 // The area's cells row by row, reduced from the surface without its captions' glyphs.
 std::vector<LitCell> LitCells(const Surface& surface, const CellArea& area);
 
+// The surface's pixels (row after row, kSurfaceWidth a row) without its captions' glyphs, for a picture
+// over which the captions are written as characters.
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface);
+
 // The lit quarters in white on black, kSymbolSize × kSymbolSize RGBA pixels a cell, for libchafa to find
 // each cell's symbol in; with whole cells, a cell with any lit quarter is lit all over.
 std::vector<std::uint8_t> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area, bool wholeCells);

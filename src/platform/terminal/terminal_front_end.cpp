@@ -382,7 +382,7 @@ void TerminalFrontEnd::DrawPicture() {
   const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area, pixelMode_)));
+  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area, pixelMode_).text));
   drawnSurfaceRevision_ = shownSurface_.Revision();
 }
 

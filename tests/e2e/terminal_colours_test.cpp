@@ -34,7 +34,9 @@ TEST(TerminalColours, InDirectColourBlackIsSentAsRgb) {
     for (const char* palette : {"\033[40m", "\033[30m", ";40m", ";30m"}) {
       EXPECT_EQ(output.find(palette), std::string::npos) << palette;
     }
-    for (int row = 1; row <= 24; ++row) {
+    // libvterm reads the colon form's empty colour space as the red: the cells only in semicolons.
+    if (std::string(c.blackBackground).find(':') != std::string::npos) continue;
+    for (int row = 1; row <= kRows; ++row) {
       for (int column = 1; column <= kColumns; ++column) {
         ASSERT_EQ(ProgramOnTerminal::Describe(program.CellAt(column, row).bg), "#000000")
             << "(" << column << ", " << row << ")";

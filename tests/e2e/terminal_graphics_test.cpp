@@ -134,8 +134,9 @@ TEST(TerminalGraphics, SixelsWhereTheTerminalSaysItHasThem) {
     const std::string output = GraphicsOutput(program);
     EXPECT_EQ(output.find("\033P") != std::string::npos, c.sixels);
     EXPECT_EQ(output.find("\u2580") != std::string::npos, !c.sixels);  // the upper half block of the axis
-    // Shrunk to 640 × 400 pixels, the sixels' captions are text as the symbols' are.
-    EXPECT_TRUE(program.RowShows(22, "Из графического решения видно, что")) << program.Dump();
+    // Shrunk, the sixels' captions are text as the symbols' are, in the picture's 24 rows without the
+    // terminal's last (sixels there would scroll it).
+    EXPECT_TRUE(program.RowShows(c.sixels ? 21 : 22, "Из графического решения видно, что")) << program.Dump();
   }
 }
 

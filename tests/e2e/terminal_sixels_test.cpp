@@ -62,14 +62,15 @@ TEST(TerminalSixels, ThePicturesColoursAreTheVgaOnes) {
   }
 }
 
-// A window that tells no pixel size has cells of 8 × 16 taken: the 80 × 25 cells are 640 × 400 pixels,
-// too few for the picture's 480 rows. Shrunk, its captions' 8 × 8 letters would blur ("0.2" read
-// "0.3"): they are the terminal's own characters over the picture instead, where block symbols have them.
+// A window that tells no pixel size has cells of 8 × 16 taken: the sixels take 80 × 24 of them (a
+// sixel image on the terminal's last row would scroll it), 640 × 384 pixels, too few for the picture's
+// 480 rows. Shrunk, its captions' 8 × 8 letters would blur ("0.2" read "0.3"): they are the terminal's
+// own characters over the picture instead, as in block symbols.
 TEST(TerminalSixels, WhereThePictureIsShrunkItsCaptionsAreText) {
   ProgramOnTerminal program({.deviceAttributes = kVt340});
   ASSERT_TRUE(SixelsShown(program)) << program.Dump();
-  EXPECT_TRUE(program.HasLine(11, 22, "Из графического решения видно, что", kAnsiGreen)) << program.Dump();
-  EXPECT_TRUE(program.HasLine(11, 23, "точка начального приближения X приблизительно равна 0.2", kAnsiGreen));
+  EXPECT_TRUE(program.HasLine(11, 21, "Из графического решения видно, что", kAnsiGreen)) << program.Dump();
+  EXPECT_TRUE(program.HasLine(11, 22, "точка начального приближения X приблизительно равна 0.2", kAnsiGreen));
   const std::optional<DecodedSixels> image = LastSixelImage(program);
   ASSERT_TRUE(image);
   EXPECT_EQ(ColoursOf(*image).count(2), 0u) << "the captions' green is left out of the pixels";
@@ -84,8 +85,11 @@ TEST(TerminalSixels, WhereThePictureFitsItIsDrawnAtAWholeScale) {
   ASSERT_TRUE(image);
   EXPECT_EQ(ColoursOf(*image), (std::set<int>{0, 2, 7, 13, 14}));
   const int left = (image->width - 640) / 2, top = (image->height - 480) / 2;
-  // The axes' corner, and the yellow line's first level at 270 from x = 20 on, pixel for pixel.
-  EXPECT_EQ(image->pixels[top + 320][left + 20], 7);
+
+  // The axes' far ends, and the yellow line's first level at 270 from x = 20 on, pixel for pixel.
+  EXPECT_EQ(image->pixels[top + 20][left + 20], 7);
+  EXPECT_EQ(image->pixels[top + 320][left + 480], 7);
+  EXPECT_EQ(image->pixels[top + 320][left + 481], 0);
   EXPECT_EQ(image->pixels[top + 270][left + 25], 14);
   EXPECT_EQ(image->pixels[top + 269][left + 25], 0);
   EXPECT_EQ(image->pixels[top + 271][left + 25], 0);

@@ -31,16 +31,9 @@ bool ShowsHalfBlocksAndLines(char32_t c) { return c < 0x80 || c == U'▀' || c =
 bool ShowsAscii(char32_t c) { return c < 0x80; }
 const std::string kNextRow = "\x1b[1B\x1b[8D";  // down a row, back over the area's 8 columns
 
-// Each code page 866 character as itself where it is ASCII, a '#' beyond.
-platform::Cp866Glyphs AsciiGlyphs() {
-  platform::Cp866Glyphs glyphs;
-  for (int c = 0; c < 256; ++c) glyphs[c] = c < 0x80 ? static_cast<wchar_t>(c) : L'#';
-  return glyphs;
-}
-
 std::unique_ptr<ChafaPicture> Picture(ColourMode mode, platform::ShowsCharacter shows = ShowsAnything) {
   std::string missing;
-  std::unique_ptr<ChafaPicture> picture = ChafaPicture::Load(mode, shows, AsciiGlyphs(), missing);
+  std::unique_ptr<ChafaPicture> picture = ChafaPicture::Load(mode, shows, missing);
   EXPECT_TRUE(picture) << missing;
   return picture;
 }

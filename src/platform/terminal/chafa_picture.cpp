@@ -91,17 +91,16 @@ bool KeepShownSymbols(const ChafaFunctions& chafa, ChafaSymbolMap* symbols, Show
 }  // namespace
 
 std::unique_ptr<ChafaPicture> ChafaPicture::Load(ColourMode colourMode, ShowsCharacter terminalShows,
-                                                 const Cp866Glyphs& glyphs, std::string& missing) {
+                                                 std::string& missing) {
   std::unique_ptr<const ChafaFunctions> chafa = LoadChafa(missing);
   if (!chafa) return nullptr;
-  return std::unique_ptr<ChafaPicture>(new ChafaPicture(std::move(chafa), colourMode, terminalShows, glyphs));
+  return std::unique_ptr<ChafaPicture>(new ChafaPicture(std::move(chafa), colourMode, terminalShows));
 }
 
 ChafaPicture::ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode,
-                           ShowsCharacter terminalShows, const Cp866Glyphs& glyphs)
+                           ShowsCharacter terminalShows)
     : chafa_(std::move(chafa)),
       colourMode_(colourMode),
-      glyphs_(glyphs),
       // Without the quadrant blocks (the Linux console's fonts have none) a quarter cannot be lit alone.
       wholeCells_(!std::all_of(std::begin(kQuadrantBlocks), std::end(kQuadrantBlocks), terminalShows)),
       symbols_(chafa_->symbol_map_new(), chafa_->symbol_map_unref),

@@ -24,9 +24,6 @@ enum class ColourMode { TrueColour, Colours256, Colours16, None };
 // Whether the terminal shows a character, in a single cell.
 using ShowsCharacter = bool (*)(char32_t character);
 
-// What the terminal shows for each code page 866 character: itself, or a stand-in it has.
-using Cp866Glyphs = std::array<wchar_t, 256>;
-
 // The functions of libchafa and GLib that the pictures call.
 struct ChafaFunctions;
 
@@ -46,7 +43,7 @@ class ChafaPicture {
   // cannot be used, with why in `missing`. Symbols are drawn with the block
   // characters among those that the terminal shows, or with ASCII characters where it shows none.
   [[nodiscard]] static std::unique_ptr<ChafaPicture> Load(ColourMode colourMode, ShowsCharacter terminalShows,
-                                                          const Cp866Glyphs& glyphs, std::string& missing);
+                                                          std::string& missing);
   ~ChafaPicture();  // where ChafaFunctions is known
   ChafaPicture(const ChafaPicture&) = delete;
   ChafaPicture& operator=(const ChafaPicture&) = delete;
@@ -67,8 +64,7 @@ class ChafaPicture {
   TerminalPicture Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const;
 
  private:
-  ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode, ShowsCharacter terminalShows,
-               const Cp866Glyphs& glyphs);
+  ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode, ShowsCharacter terminalShows);
 
   // libchafa's objects, each given back to it with its own unref function.
   template <typename Object>
@@ -82,7 +78,6 @@ class ChafaPicture {
 
   std::unique_ptr<const ChafaFunctions> chafa_;
   ColourMode colourMode_;
-  Cp866Glyphs glyphs_;
   bool wholeCells_;  // cells are lit whole, not by quarters
   Owned<ChafaSymbolMap> symbols_;
   Owned<ChafaTermInfo> sequences_;

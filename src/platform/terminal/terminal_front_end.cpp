@@ -14,6 +14,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/terminal/picture_place.h"
+#include "platform/terminal/rgb_colour_capabilities.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/text_pointer.h"
@@ -51,7 +52,8 @@ constexpr int kDirectColours = 1 << 24;
 
 constexpr char kDeleteKittyImages[] = "\033_Ga=d\033\\";
 
-constexpr std::uint8_t kHintAttribute = 0x08;  // dark grey on black
+// Light grey on black, 9:1 (dark grey's 2.8:1 is hard to read, the more where bright black is dim).
+constexpr std::uint8_t kHintAttribute = 0x07;
 
 // A terminal capability's string, empty when the terminal has none.
 std::string Capability(const char* name) {
@@ -190,6 +192,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
   if (!has_colors() || NoColourAsked()) {
     depth_ = ColourDepth::None;
   } else {
+    SendEveryColourAsRgb();
     start_color();
     use_default_colors();  // the terminal around the PC screen keeps its own colours
     depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
@@ -350,8 +353,8 @@ bool TerminalFrontEnd::StartGraphics() {
                              : COLORS >= 256                 ? ColourMode::Colours256
                                                              : ColourMode::Colours16;
   std::string missing;
-  picture_ = ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows,
-                                charset_.Glyphs(), missing);
+  picture_ =
+      ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows, missing);
   if (!picture_) {
     WriteDebugLog("libchafa cannot be used: " + missing);
     return false;
@@ -377,13 +380,58 @@ void TerminalFrontEnd::DrawPicture() {
   winsize window{};
   ioctl(STDOUT_FILENO, TIOCGWINSZ, &window);
   const PicturePlace place = PlacePicture(COLS, LINES, window);
+  FillGraphsArea(place);
   DrawHint(place.row - 1 + place.area.rows);
+  ParkCursor();
   wrefresh(stdscr);  // before the picture, which ncurses does not know of
+  CellArea drawn = place.area;
+  // xterm puts the cursor under a sixel image, and scrolls to make room for it under the last row.
+  if (pixelMode_ == PixelMode::Sixels && place.row - 1 + drawn.rows == LINES) --drawn.rows;
+  const TerminalPicture picture = picture_->Render(shownSurface_, drawn, pixelMode_);
   const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   // A kitty image stays until it is deleted, also where a new one is drawn at another size.
   if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area, pixelMode_).text));
+  // The cursor goes back to where ncurses left it, so that ncurses knows where it is.
+  terminal_guard::Write(at + charset_.Encode(picture.text) + "\033[" + std::to_string(LINES) + ";" +
+                        std::to_string(COLS) + "H");
+  DrawCaptions(picture.captions, place);
   drawnSurfaceRevision_ = shownSurface_.Revision();
+}
+
+// The picture's cells black, and at least the PC screen's 80 columns beside it, which the text
+// screens fill black from edge to edge.
+void TerminalFrontEnd::FillGraphsArea(const PicturePlace& place) {
+  const int left = std::min(place.column - 1, view_.originColumn);
+  const int right = std::max(place.column - 1 + place.area.columns, view_.originColumn + kColumns);
+  cchar_t blank;
+  int pair = depth_ == ColourDepth::None ? 0 : PairOf(0x00);
+  setcchar(&blank, L" ", A_NORMAL, 0, &pair);
+  for (int row = place.row - 1; row < place.row - 1 + place.area.rows; ++row) {
+    for (int column = left; column < right; ++column) mvwadd_wch(stdscr, row, column, &blank);
+  }
+}
+
+// On the terminal's last cell, which is beside the picture or its empty corner: where the terminal
+// cannot hide the cursor (xterm-mono has no civis), it covers nothing there.
+void TerminalFrontEnd::ParkCursor() {
+  wmove(stdscr, LINES - 1, COLS - 1);
+  leaveok(stdscr, FALSE);
+}
+
+// The captions as the terminal's own characters, over the picture, in their colours on black.
+void TerminalFrontEnd::DrawCaptions(const std::vector<TextCaption>& captions, const PicturePlace& place) {
+  for (const TextCaption& caption : captions) {
+    int pair = depth_ == ColourDepth::None ? 0 : PairOf(caption.colour);
+    const attr_t attributes = NeedsBold(caption.colour) ? A_BOLD : A_NORMAL;
+    for (const CaptionCell& cell : caption.cells) {
+      const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
+      cchar_t drawn;
+      setcchar(&drawn, glyph, attributes, 0, &pair);
+      mvwadd_wch(stdscr, place.row - 1 + cell.row, place.column - 1 + cell.column, &drawn);
+    }
+  }
+  ParkCursor();
+  wrefresh(stdscr);
 }
 
 void TerminalFrontEnd::CloseGraphics() {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/terminal/chafa_picture.h"
+#include "platform/terminal/picture_place.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_input_decoder.h"
@@ -74,6 +75,9 @@ class TerminalFrontEnd final : public FrontEnd {
   void DrawText();
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
   void DrawPicture();
+  void FillGraphsArea(const PicturePlace& place);
+  void ParkCursor();
+  void DrawCaptions(const std::vector<TextCaption>& captions, const PicturePlace& place);
   void DrawTooSmallNotice();
   void DrawHint(int row);
   void Redraw();

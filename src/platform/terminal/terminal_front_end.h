@@ -47,8 +47,8 @@ class TerminalFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
-  // Shown dim on the row under the PC's screen, or under the graphics picture, where the terminal has
-  // that row.
+  // Shown in light grey on the row under the PC's screen, or under the graphics picture, where the
+  // terminal has that row.
   void ShowHint(std::string_view text, std::string_view english) override;
   // Redraws at once where the terminal asks for it meanwhile (a resize, Ctrl+L, going on after a stop).
   void Pause(int milliseconds) override;

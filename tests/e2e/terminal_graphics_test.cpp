@@ -176,20 +176,10 @@ TEST(TerminalGraphics, CaptionsInOtherCharsets) {
 
 namespace {
 
-// Opens the graphics screen from the title, in a terminal of 24 rows or more, and reads until the
-// picture's explanation has come.
+// The graphics screen opened, until its explanation has come.
 testing::AssertionResult PictureShown(ProgramOnTerminal& program) {
-  if (!program.WaitFor([&] { return TitleShown(program); })) return testing::AssertionFailure() << program.Dump();
-  program.Send(LeftClickAt(41, 13));
-  if (!program.WaitFor([&] { return program.RowShows(21, "НАХОЖДЕНИЕ НАЧАЛЬНОГО ПРИБЛИЖЕНИЯ"); })) {
-    return testing::AssertionFailure() << program.Dump();
-  }
-  program.Send(LeftClickAt(41, 21));
-  if (!program.WaitFor([&] { return program.Output().find("приблизительно равна 0.2") != std::string::npos; })) {
-    return testing::AssertionFailure() << program.Dump();
-  }
-  program.ReadUntilQuiet(300ms);
-  return testing::AssertionSuccess();
+  return GraphicsScreenOpened(program,
+                              [&] { return program.Output().find("приблизительно равна 0.2") != std::string::npos; });
 }
 
 // At 80 × 24 the picture takes 76 columns of the 24 rows, in the PC screen's shape: the two columns on

@@ -25,20 +25,12 @@ std::optional<DecodedSixels> LastSixelImage(const ProgramOnTerminal& program) {
   return DecodeSixels(output.substr(start, end + 2 - start));
 }
 
-// Opens the graphics screen and waits for its sixels.
+// The graphics screen opened, until its sixel image has come whole.
 testing::AssertionResult SixelsShown(ProgramOnTerminal& program) {
-  if (!program.WaitFor([&] { return TitleShown(program); })) return testing::AssertionFailure() << "no title";
-  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
-  if (!program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); })) {
-    return testing::AssertionFailure() << "no Newton screen\n" << program.Dump();
-  }
-  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
-  if (!program.WaitFor(
-          [&] { return program.Output().find("\033\\", program.Output().rfind("\033P")) != std::string::npos; })) {
-    return testing::AssertionFailure() << "no sixels";
-  }
-  program.ReadUntilQuiet(300ms);
-  return testing::AssertionSuccess();
+  return GraphicsScreenOpened(program, [&] {
+    const std::size_t start = program.Output().rfind("\033P");
+    return start != std::string::npos && program.Output().find("\033\\", start) != std::string::npos;
+  });
 }
 
 std::set<int> ColoursOf(const DecodedSixels& image) {

@@ -166,9 +166,10 @@ TEST(TerminalGraphics, CaptionsInOtherCharsets) {
     ASSERT_TRUE(program.WaitFor([&] { return program.RowText(21) != "" && program.RowText(23) != ""; }));
     program.ReadUntilQuiet(200ms);
     program.Send(LeftClickAt(41, 21));
-    EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(ColumnOf(80), RowOf(404), c.first, kAnsiGreen); }))
-        << program.Dump();
-    EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(424), c.second, kAnsiGreen)) << program.Dump();
+    EXPECT_TRUE(program.WaitFor([&] {
+      return program.HasLine(ColumnOf(80), RowOf(404), c.first, kAnsiGreen) &&
+             program.HasLine(ColumnOf(80), RowOf(424), c.second, kAnsiGreen);
+    })) << program.Dump();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/quoted_word.h"
 #include "platform/terminal/normal_screen_text.h"
 #include "platform/terminal/picture_place.h"
 #include "platform/terminal/rgb_colour_capabilities.h"
@@ -65,7 +66,7 @@ bool StartNcurses(std::string& error) {
   HandWindowSizeToNcurses();
   const std::string type = TerminalTypeForColours();
   if (newterm(type.c_str(), stdout, stdin) != nullptr) return true;
-  error = "cannot use the terminal type \"" + type + "\"";
+  error = "cannot use the terminal type " + Quoted(type);
   return false;
 }
 

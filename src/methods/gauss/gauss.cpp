@@ -6,6 +6,12 @@
 #include "methods/gauss/zero_pivot_message.h"
 
 void RunGauss() {
+  GaussOutcome outcome;
+  RunGauss(outcome);
+}
+
+void RunGauss(GaussOutcome& outcome) {
+  outcome = GaussOutcome::Left;
   bool Solvable = true;
   CoefficientMatrix matrix{};
   DrawEntryGrid();
@@ -16,5 +22,6 @@ void RunGauss() {
   GaussSolution solution;
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
+  outcome = OutcomeShown(Solvable, solution);
   WaitReturnButton();
 }

@@ -209,8 +209,9 @@ TEST_F(KeysTest, EveryScreenSaysWhatItWants) {
       {{KeyCode::Up, KeyCode::Enter},
        "",
        "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню"},  // the zero pivot
+      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
+      // The zero pivot.
+      {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
       {{KeyCode::Enter}, "", "Esc — вернуться в меню"},
       {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter}, "", "Щелчок или Esc — продолжить"},

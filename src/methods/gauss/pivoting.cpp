@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
@@ -41,13 +42,23 @@ void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
 
 }  // namespace
 
+ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered) {
+  return {'P',
+          "с выбором главного элемента",
+          "with pivoting",
+          [matrix, entered] { RunGaussWithPivoting(matrix, entered); },
+          "",
+          ""};
+}
+
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   if (entered < kAllCoefficients) {
     DrawEntryGrid();
     WriteEnteredCells(matrix, entered);
     if (!EnterRemainingCoefficients(matrix, entered)) {
-      PressReturnButton();
+      PressReturnButton(kBackButton);
       return;
     }
   }
@@ -55,7 +66,7 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
   int zeroPivotStep = 0;
   SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
-  WaitReturnButton();
+  WaitReturnButton(kBackButton);
 }
 
 void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep) {
@@ -74,6 +85,7 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 
 void DrawSingularMatrixMessage(int step) {
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
   const std::string k = std::to_string(step);
   DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));

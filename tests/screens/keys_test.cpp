@@ -212,8 +212,8 @@ TEST_F(KeysTest, EveryScreenSaysWhatItWants) {
       {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
       // The zero pivot.
       {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
-      {{KeyCode::Enter}, "", "Esc — вернуться в меню"},
-      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню"},
+      {{KeyCode::Enter}, "", "Esc — вернуться в меню, V (М) — ваш вариант"},
+      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню, V (М) — ваш вариант"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter}, "", "Щелчок или Esc — продолжить"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter, KeyCode::Escape}, "", "Мышь или ↑↓ и Enter — выбрать пункт"},
   };

@@ -7,10 +7,12 @@
 #include "console/console.h"
 #include "console/key_targets.h"
 #include "console/mouse.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "methods/newton/newton_messages.h"
+#include "methods/own_variant/variant_screen.h"
 
 namespace {
 
@@ -61,8 +63,15 @@ NewtonEquation PcNewtonEquation() {
 }
 
 void RunNewton() {
+  do {
+    RunNewtonScreen();
+  } while (ReopenWithNewVariant(kNewtonTitle));
+}
+
+void RunNewtonScreen() {
   std::vector<NewtonStep> iterations;
   SolveNewton(iterations, CurrentNewtonEquation());
+  SetScreenKeys({VariantKey(VariantMethod::kNewton, kNewtonTitle)});
   bool done = false;
   bool left = false;
   bool right = false;

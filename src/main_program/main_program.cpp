@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "console/mouse.h"
 #include "console/pc.h"
+#include "console/screen_hint.h"
 #include "main_program/title_screen.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/gauss.h"
@@ -20,19 +21,23 @@ void RunMainProgram() {
   ShowMouse();
 
   for (;;) {
+    SetScreenName("");
     DrawTitleScreen();
     RunMainMenu(MenuChoice);
     if (ExitRequested) break;
     switch (MenuChoice) {
       case 1:
+        SetScreenName("метод Гаусса");
         DrawMethodHeader(kGaussTitle);
         RunGauss();
         break;
       case 2:
+        SetScreenName("метод Ньютона");
         DrawMethodHeader(kNewtonTitle);
         RunNewton();
         break;
       case 3:
+        SetScreenName("метод Рунге — Кутты");
         DrawMethodHeader(kRungeKuttaTitle);
         RunRungeKutta();
         break;

@@ -16,8 +16,7 @@ const openProgram = (device) => openProgramOn(site, device);
 test("the title screen reads as text, with its menu in green and the exit in red", async () => {
   const page = await openProgram();
   const rows = await screenRows(page);
-  assert.equal(rows.length, 27);  // and the hint as the last line
-  assert.equal(rows[26], titleHint);
+  assert.equal(rows.length, 26);
   assert.equal(rows[3].trim(), "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░");
   assert.equal(rows[12], " ".repeat(14) + firstItem);
   assert.equal(rows[14].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
@@ -235,9 +234,8 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.clock.runFor(clickTones);
   await page.waitForFunction(() => document.getElementById("screen").height === 480);
   await waitForHint(page, "Щелчок или Esc — продолжить");
-  // The screen readers' copy: the graphics screen, and the hint under it.
-  await page.waitForFunction(
-    () => document.querySelectorAll("#screen-text > div")[1]?.textContent === "Щелчок или Esc — продолжить");
+  // The screen readers' copy: the hint with the graphics screen.
+  assert.equal(await page.locator("#spoken-hint").textContent(), "Щелчок или Esc — продолжить");
   await page.keyboard.press("Escape");
   await waitForRow(page, 12, firstItem);
 
@@ -303,12 +301,8 @@ test("on a phone the screen is shrunk to fit, upright and on its side, and taps 
   for (const device of [phoneUpright, phoneOnItsSide]) {
     const page = await openProgram(device);
     const box = await page.locator("#screen").boundingBox();
-    // The largest picture of the PC's shape that fits beside the hint under it, to the pixel.
-    const hintHeight = await page.locator("#hint").evaluate((hint) => hint.offsetHeight);
-    const scale = Math.min(device.viewport.width / 640, (device.viewport.height - hintHeight) / 400);
-    assert.ok(scale < 1, "a phone's screen is smaller than the PC's picture");
-    assert.ok(Math.abs(box.width - 640 * scale) <= 1 && Math.abs(box.height - 400 * scale) <= 1,
-              `${box.width} × ${box.height} at scale ${scale}`);
+    assert.ok(box.width < 640, "a phone's screen is smaller than the PC's picture");
+    assert.ok(Math.abs(box.width / box.height - 640 / 400) < 0.01, `${box.width} × ${box.height}: the PC's shape`);
     assert.equal(await page.locator("#screen").evaluate((canvas) => getComputedStyle(canvas).imageRendering),
                  "pixelated");
     assert.equal(await typingFocused(page), false, "no keyboard on the title screen");

@@ -168,7 +168,8 @@ std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
 bool& LeaveAfterKeyScreen() { return TheMachine().leaveAfterKeyScreen; }
 
 void ClickEscapeLine() {
-  if (FollowKeyTarget(KeyCode::Escape) == KeyTargetStep::Click) PressKeyClick();
+  InputEvent landing;
+  if (FollowKeyTarget(KeyCode::Escape, landing) == KeyTargetStep::Click) PressKeyClick();
 }
 ScreenHint& Hint() { return TheMachine().hint; }
 

@@ -13,18 +13,21 @@
 std::uint8_t MenuChoice = 0;
 bool ExitRequested = false;
 
-void RunMainProgram() {
+void RunMainProgram(std::uint8_t openedChoice) {
   ClearScreen();
   ExitRequested = false;
   HideTextCursor();
   ResetMouse();
   ShowMouse();
 
+  MenuChoice = openedChoice;
   for (;;) {
-    SetScreenName("");
-    DrawTitleScreen();
-    RunMainMenu(MenuChoice);
-    if (ExitRequested) break;
+    if (MenuChoice == 0) {
+      SetScreenName("");
+      DrawTitleScreen();
+      RunMainMenu(MenuChoice);
+      if (ExitRequested) break;
+    }
     switch (MenuChoice) {
       case 1:
         SetScreenName("метод Гаусса");
@@ -51,4 +54,10 @@ void RunMainProgram() {
   WriteInteger(MenuChoice);
   WriteTextLine("");
   pc::EndProgram(0);
+}
+
+std::uint8_t MenuChoiceOf(const Variant& variant) {
+  if (variant.gauss.has_value() + variant.newton.has_value() + variant.rungeKutta.has_value() != 1) return 0;
+  if (variant.gauss) return 1;
+  return variant.newton ? 2 : 3;
 }

@@ -5,7 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
   cell, click, clickTones, closeCleanly, coloursIn, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
-  openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, red, screenRows, siteUnderTest,
+  openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, recordErrors, red, screenRows,
+  siteUnderTest,
   tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow,
 } from "./page_harness.mjs";
 
@@ -357,4 +358,24 @@ test("on a phone the Gauss entry brings up the keyboard, takes the numbers typed
   await page.waitForFunction(() => document.activeElement?.id !== "typing");
   assert.equal(await page.locator("#entry-keys").isVisible(), false, "the keys go with the entry");
   await closeCleanly(page);
+});
+
+test("a variant in the page's address opens the program at its method; one that cannot be read, at the title", async () => {
+  const newtonTitle = "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░";
+  for (const [query, row, text] of [
+    ["?newton=x%5E2+-2&x0=1", 6, newtonTitle],  // the + a plus, not a blank
+    ["?runge-kutta=x*y/2&h=0.1&to=1", 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░"],
+    ["?newton=x%5E2-2&x0=one", 9, programTitle],
+  ]) {
+    const page = await site.browser.newPage();
+    page.setDefaultTimeout(30000);
+    recordErrors(page);
+    // The program's standard error, which the browser's console shows as warnings.
+    const consoleErrors = [];
+    page.on("console", (message) => message.type() === "warning" && consoleErrors.push(message.text()));
+    await page.goto(site.address + query);
+    await waitForRow(page, row, text);
+    if (row === 9) assert.ok(consoleErrors.some((error) => error.includes("x0: не число: one")), consoleErrors.join());
+    await closeCleanly(page);
+  }
 });

@@ -8,6 +8,12 @@
 #include "methods/gauss/zero_pivot_message.h"
 
 void RunGauss() {
+  GaussOutcome outcome;
+  RunGauss(outcome);
+}
+
+void RunGauss(GaussOutcome& outcome) {
+  outcome = GaussOutcome::Left;
   bool Solvable = true;
   CoefficientMatrix matrix{};
   DrawEntryGrid();
@@ -20,6 +26,7 @@ void RunGauss() {
   GaussSolution solution;
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
+  outcome = OutcomeShown(Solvable, solution);
   SetScreenKeys({PivotingKey(matrix, entered)});
   WaitReturnButton();
 }

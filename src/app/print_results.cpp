@@ -16,7 +16,7 @@
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/pivoting.h"
-#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
 #include "platform/headless/headless_front_end.h"
@@ -178,7 +178,7 @@ Printed PrintRungeKutta() {
 
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
+  RunUntilWaiting(frontEnd, [] { PlotNewtonGraph(CurrentNewtonEquation()); });
   if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
     return {kPrintFailedExitCode,
             {},

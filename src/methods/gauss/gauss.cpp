@@ -1,5 +1,6 @@
 #include "methods/gauss/gauss.h"
 
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/pivoting.h"
@@ -45,9 +46,12 @@ void RunGauss(GaussOutcome& outcome) {
     PressReturnButton();
     return;
   }
+  // The entry stops right after a zero leading element; the solver runs only on all the numbers.
+  const int entered = Solvable ? kAllCoefficients : 1;
   GaussSolution solution;
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
   outcome = OutcomeShown(Solvable, solution);
+  SetScreenKeys({PivotingKey(matrix, entered)});
   WaitReturnButton();
 }

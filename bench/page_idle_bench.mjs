@@ -46,7 +46,7 @@ try {
   const browserSession = await browser.newBrowserCDPSession();
   const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   await page.goto(await address);
-  await page.waitForFunction(() => document.querySelectorAll("#screen-text > div")[8]?.textContent.includes("ЧИСЛЕННЫЕ"));
+  await page.waitForFunction(() => webPage.screenRows()[8]?.includes("ЧИСЛЕННЫЕ"));
   const box = await page.locator("#screen").boundingBox();
   const clickCell = async (column, row) => page.mouse.click(box.x + column * 16 + 8, box.y + row * 32 + 16);
   const settle = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));

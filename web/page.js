@@ -4,6 +4,12 @@
 // hidden text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
 "use strict";
 
+// The compiled program fetches its WebAssembly with the page's build in the address, as the page names
+// its scripts, so that the service worker hands out one build's files together.
+var Module = {
+  locateFile: (name, directory) => directory + name + new URL(document.currentScript.src).search,
+};
+
 const webPage = (() => {
   const canvas = document.getElementById("screen");
   const drawing = canvas.getContext("2d");
@@ -11,6 +17,7 @@ const webPage = (() => {
   const endNotice = document.getElementById("end-notice");
   const typing = document.getElementById("typing");
   const entryKeys = document.getElementById("entry-keys");
+  const screenKeys = document.getElementById("screen-keys");
   const touchScreen = matchMedia("(pointer: coarse)").matches;
   // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
   // delete, for with nothing to delete it would report nothing.
@@ -19,7 +26,8 @@ const webPage = (() => {
   const hintText = document.getElementById("hint-text");
   const hintEnglish = document.getElementById("hint-english");
   const toneVolume = 0.08;
-  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape"]);
+  const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape",
+                            "PageUp", "PageDown", "Home", "End"]);
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
@@ -27,6 +35,7 @@ const webPage = (() => {
   // sounds: a running one keeps the audio thread busy, even when silent.
   let audio = null;
   let ended = false;
+  let shownRows = [];  // the screen's text rows as the canvas shows them
   let textWanted = false;
 
   function queue(event) {
@@ -143,6 +152,7 @@ const webPage = (() => {
     // One line of the screen a row, so that a screen reader announces only the rows that changed.
     showText(text) {
       const lines = text.split("\n");
+      shownRows = lines;
       while (screenText.children.length < lines.length) screenText.append(document.createElement("div"));
       while (screenText.children.length > lines.length) screenText.lastElementChild.remove();
       lines.forEach((line, row) => {
@@ -151,10 +161,31 @@ const webPage = (() => {
       });
     },
 
+    // The text rows of the screen that the canvas shows, one string a row.
+    screenRows() {
+      return shownRows;
+    },
+
     // What the screen wants: under the canvas, in Russian with the English under it.
     showHint(text, english) {
       hintText.textContent = text;
       hintEnglish.textContent = english;
+    },
+
+    // A button for each letter key that opens a screen from the screen shown; a click types the letter.
+    showScreenKeys(letters, labels) {
+      screenKeys.replaceChildren(...[...letters].map((letter, index) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.dataset.key = letter;
+        button.textContent = `${letter} — ${labels[index]}`;
+        button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
+        button.addEventListener("click", () => {
+          startAudio();
+          queue({ type: "key", key: "Character", codePoint: letter.codePointAt(0) });
+        });
+        return button;
+      }));
     },
 
     takeEvent() {
@@ -203,6 +234,7 @@ const webPage = (() => {
       ended = true;
       textWanted = false;
       entryKeys.hidden = true;
+      screenKeys.replaceChildren();
       typing.blur();
       queued.length = 0;
       canvas.style.cursor = "default";

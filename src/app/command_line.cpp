@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
+
+#include "console/real_format.h"
+#include "platform/quoted_word.h"
 
 namespace {
 
@@ -24,12 +28,117 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
-std::optional<Printout> PrintoutNamed(std::string_view name) {
-  if (name == "gauss") return Printout::Gauss;
-  if (name == "newton") return Printout::Newton;
-  if (name == "runge-kutta") return Printout::RungeKutta;
-  if (name == "plot") return Printout::Plot;
-  return std::nullopt;
+// What an option goes with: nothing else, the program run on a screen, or --print.
+enum class GoesWith { Nothing, Run, Print };
+
+// An option of the command line. One that takes a value takes the word after it, whatever it looks
+// like; `wants` then says what it takes, for the refusal of a missing or wrong value. The handler sets
+// what the option asks for and gives false for a value it cannot take.
+struct Option {
+  std::string_view name;
+  GoesWith goesWith;
+  std::string_view wants;  // empty for an option without a value
+  bool (*take)(CommandLine& commandLine, std::string_view value);
+};
+
+bool TakeHelp(CommandLine& commandLine, std::string_view) {
+  commandLine.action = CommandLine::Action::ShowHelp;
+  return true;
+}
+
+bool TakeVersion(CommandLine& commandLine, std::string_view) {
+  commandLine.action = CommandLine::Action::ShowVersion;
+  return true;
+}
+
+bool TakeTerminal(CommandLine& commandLine, std::string_view) {
+  commandLine.frontEnd = FrontEndChoice::Terminal;
+  return true;
+}
+
+bool TakeWindow(CommandLine& commandLine, std::string_view) {
+  commandLine.frontEnd = FrontEndChoice::Window;
+  return true;
+}
+
+bool TakeSound(CommandLine& commandLine, std::string_view) {
+  commandLine.sound = SoundChoice::On;
+  return true;
+}
+
+bool TakeMute(CommandLine& commandLine, std::string_view) {
+  commandLine.sound = SoundChoice::Off;
+  return true;
+}
+
+bool TakePrintout(CommandLine& commandLine, std::string_view name) {
+  constexpr std::pair<std::string_view, Printout> kPrintouts[] = {{"gauss", Printout::Gauss},
+                                                                  {"newton", Printout::Newton},
+                                                                  {"runge-kutta", Printout::RungeKutta},
+                                                                  {"plot", Printout::Plot}};
+  for (const auto& [printoutName, printout] : kPrintouts) {
+    if (name != printoutName) continue;
+    commandLine.action = CommandLine::Action::Print;
+    commandLine.printout = printout;
+    return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kPrintWants = "gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png";
+
+// Every option of the command line. A new option is one entry here and its handler; a pair that
+// excludes each other goes into kExclusive as well.
+constexpr Option kOptions[] = {
+    {"--help", GoesWith::Nothing, "", TakeHelp},
+    {"--version", GoesWith::Nothing, "", TakeVersion},
+    {"--terminal", GoesWith::Run, "", TakeTerminal},
+    {"--window", GoesWith::Run, "", TakeWindow},
+    {"--sound", GoesWith::Run, "", TakeSound},
+    {"--mute", GoesWith::Run, "", TakeMute},
+    {"--print", GoesWith::Print, kPrintWants, TakePrintout},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kExclusive[] = {
+    {"--terminal", "--window"},
+    {"--sound", "--mute"},
+};
+
+const Option* OptionNamed(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+// A word that begins with "-" is an option, but for "-" itself (standard input or output) and a word
+// that reads as a number (a negative one), and none after "--".
+bool IsOption(std::string_view word) { return word.size() > 1 && word.front() == '-' && !ReadsAsNumber(word); }
+
+// What the options given say together: why they do not go together, or "".
+std::string WhyNotTogether(const std::vector<const Option*>& given, std::size_t wordCount, bool printing) {
+  for (const Option* option : given) {
+    if (option->goesWith == GoesWith::Nothing && wordCount > 1) return std::string(option->name) + " stands alone";
+  }
+  for (std::size_t at = 0; at < given.size(); ++at) {
+    for (std::size_t before = 0; before < at; ++before) {
+      if (given[before] == given[at]) return std::string(given[at]->name) + " is given twice";
+    }
+  }
+  for (const auto& [one, other] : kExclusive) {
+    const auto isGiven = [&](std::string_view name) {
+      for (const Option* option : given) {
+        if (option->name == name) return true;
+      }
+      return false;
+    };
+    if (isGiven(one) && isGiven(other)) return std::string(one) + " and " + std::string(other) + " exclude each other";
+  }
+  for (const Option* option : given) {
+    if (printing && option->goesWith == GoesWith::Run) return std::string(option->name) + " does not go with --print";
+    if (!printing && option->goesWith == GoesWith::Print) return std::string(option->name) + " goes only with --print";
+  }
+  return "";
 }
 
 // Gauss takes its numbers (or none), plot its file, the tables nothing.
@@ -43,40 +152,53 @@ bool TakesArgumentCount(Printout printout, std::size_t count) {
   return false;
 }
 
-// --print, the printout's name and the printout's own arguments.
-CommandLine ReadPrintArguments(const std::vector<std::string_view>& arguments) {
+// The words of the command line sorted out: what the options set, which were given, and the others.
+struct Reading {
   CommandLine commandLine;
-  const std::optional<Printout> printout = arguments.size() > 1 ? PrintoutNamed(arguments[1]) : std::nullopt;
-  const std::size_t ownCount = arguments.size() > 2 ? arguments.size() - 2 : 0;
-  if (!printout || !TakesArgumentCount(*printout, ownCount)) {
-    commandLine.action = CommandLine::Action::Refuse;
-    commandLine.refusal = Refusal("--print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png");
-    return commandLine;
+  std::vector<const Option*> given;
+  std::vector<std::string> operands;
+};
+
+// Why the words cannot be read, or "".
+std::string ReadWords(const std::vector<std::string_view>& words, Reading& reading) {
+  bool optionsEnded = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string_view word = words[at];
+    if (optionsEnded || !IsOption(word)) {
+      reading.operands.emplace_back(word);
+    } else if (word == "--") {
+      optionsEnded = true;
+    } else {
+      const Option* option = OptionNamed(word);
+      if (option == nullptr) return "unknown option " + platform::Quoted(word);
+      const bool takesValue = !option->wants.empty();
+      const bool valueMissing = takesValue && at + 1 == words.size();
+      if (valueMissing || !option->take(reading.commandLine, takesValue ? words[++at] : std::string_view())) {
+        return std::string(word) + " takes " + std::string(option->wants);
+      }
+      reading.given.push_back(option);
+    }
   }
-  commandLine.action = CommandLine::Action::Print;
-  commandLine.printout = *printout;
-  commandLine.printArguments.assign(arguments.end() - ownCount, arguments.end());
-  return commandLine;
+  return "";
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
-  CommandLine commandLine;
-  if (!arguments.empty() && arguments.front() == "--print") return ReadPrintArguments(arguments);
-  for (const std::string_view option : arguments) {
-    if (option == "--help" || option == "--version") {
-      if (arguments.size() > 1) return Refused("'" + std::string(option) + "' stands alone");
-      commandLine.action = option == "--help" ? CommandLine::Action::ShowHelp : CommandLine::Action::ShowVersion;
-    } else if (option == "--terminal" || option == "--window") {
-      if (commandLine.frontEnd) return Refused("--terminal and --window exclude each other");
-      commandLine.frontEnd = option == "--window" ? FrontEndChoice::Window : FrontEndChoice::Terminal;
-    } else if (option == "--sound" || option == "--mute") {
-      if (commandLine.sound != SoundChoice::Automatic) return Refused("--sound and --mute exclude each other");
-      commandLine.sound = option == "--sound" ? SoundChoice::On : SoundChoice::Off;
-    } else {
-      return Refused("unknown option '" + std::string(option) + "'");
+  Reading reading;
+  if (const std::string why = ReadWords(arguments, reading); !why.empty()) return Refused(why);
+  CommandLine& commandLine = reading.commandLine;
+  const bool printing = commandLine.action == CommandLine::Action::Print;
+  if (const std::string why = WhyNotTogether(reading.given, arguments.size(), printing); !why.empty()) {
+    return Refused(why);
+  }
+  if (printing) {
+    if (!TakesArgumentCount(commandLine.printout, reading.operands.size())) {
+      return Refused("--print takes " + std::string(kPrintWants));
     }
+    commandLine.printArguments = std::move(reading.operands);
+  } else if (!reading.operands.empty()) {
+    return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));
   }
   return commandLine;
 }

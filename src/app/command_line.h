@@ -27,7 +27,9 @@ struct CommandLine {
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
 // gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and --window
-// with at most one of --sound and --mute, in any order.
+// with at most one of --sound and --mute. Options come in any order, among the other arguments; a word
+// that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats the
+// user's words fit for the terminal.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started

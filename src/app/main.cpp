@@ -12,13 +12,13 @@
 #include "app/command_line.h"
 #include "app/print_results.h"
 #include "console/pc.h"
+#include "main_program/main_program.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/sdl/sdl_tone_device.h"
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/main_program.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ namespace {
 // only letters beyond ASCII are the program's Cyrillic name). A failed write (a full disk, a closed
 // output) is an error like any other: exit code 1.
 int PrintInLocaleCharset(const std::string& utf8) {
-  std::setlocale(LC_CTYPE, "");
   const platform::TerminalCharset charset;
   std::string text;
   for (std::size_t start = 0, end; (end = utf8.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -43,8 +42,6 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
     std::fputs("numerical-methods: needs a terminal: standard input and output must both be one\n", stderr);
     return 2;
   }
-  // The terminal's characters are those of the user's locale; numbers keep the C locale's way.
-  std::setlocale(LC_CTYPE, "");
   std::string error;
   const std::unique_ptr<platform::TerminalFrontEnd> terminal = platform::TerminalFrontEnd::Open(clock, tones, error);
   if (!terminal) {
@@ -57,8 +54,6 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
 
 // The program in a window of its own.
 int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
-  // The window's title goes to the window system in the locale's charset, as SDL hands it on.
-  std::setlocale(LC_CTYPE, "");
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {
@@ -79,15 +74,16 @@ std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandL
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The characters of the user's locale: in the terminal, in the window's title (SDL hands it on as it
+  // is), in the printouts and in the messages that repeat the user's words. Numbers keep the C
+  // locale's way.
+  std::setlocale(LC_CTYPE, "");
   const CommandLine commandLine = ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (commandLine.action) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", commandLine.refusal.c_str()); return kUsageExitCode;
     case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText());
     case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText());
-    case CommandLine::Action::Print:
-      // The results are written in the characters of the user's locale.
-      std::setlocale(LC_CTYPE, "");
-      return RunPrintout(commandLine, stdin, stdout, stderr);
+    case CommandLine::Action::Print: return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run: break;
   }
   platform::SteadyClock clock;

@@ -1,11 +1,16 @@
 #include "app/print_results.h"
 
+#include "app/word_reader.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "console/console.h"
 #include "console/mouse.h"
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/newton/initial_guess_plot.h"
@@ -13,8 +18,8 @@
 #include "methods/rungekutta/runge_kutta.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/surface_png.h"
+#include "platform/quoted_word.h"
 #include "platform/terminal/terminal_charset.h"
-#include "shell/method_frame.h"
 
 namespace {
 
@@ -73,39 +78,50 @@ Printed Refused(std::string reason) {
   return {kUsageExitCode, {}, std::string(kProgramName) + "--print gauss: " + std::move(reason)};
 }
 
-// A word as the user gave it, in the error's quotes: control characters would act on the terminal.
-std::string Quoted(std::string_view word) {
-  std::string quoted = "\"";
-  for (const char character : word) {
-    const bool control = static_cast<unsigned char>(character) < 0x20 || character == 0x7F;
-    quoted += control ? '?' : character;
-  }
-  return quoted + "\"";
+// The real type's range as a message states it.
+std::string RealRange() {
+  char largest[32];
+  std::snprintf(largest, sizeof largest, "%.10e", kRealMax);
+  return std::string("-") + largest + " to " + largest;
+}
+
+// A word too long for a line of the message is shown by its head.
+constexpr std::size_t kQuotedHead = 16;
+
+std::string CountRefusal(const std::string& given) {
+  return std::to_string(kCoefficients) + " numbers wanted, " + given + " given";
 }
 
 // Why the entry could not take these numbers, or nothing.
 std::string WhyNotTaken(const std::vector<std::string>& numbers) {
   for (std::size_t at = 0; at < numbers.size(); ++at) {
-    const std::string position = "number " + std::to_string(at + 1) + ", " + Quoted(numbers[at]) + ", ";
-    if (numbers[at].size() > kLongestTypedLine) {
-      return position + "is longer than the " + std::to_string(kLongestTypedLine) + " characters a typed line holds";
+    const std::string& number = numbers[at];
+    const std::string position = "number " + std::to_string(at + 1) + ", ";
+    if (number.size() > kLongestTypedLine) {
+      return position + platform::QuotedHead(number, kQuotedHead) + ", is longer than the " +
+             std::to_string(kLongestTypedLine) + " characters a typed line holds";
     }
     Real value;
-    if (!ParseReal(numbers[at], value)) return position + "is not a number";
+    if (!ReadsAsNumber(number)) return position + platform::Quoted(number) + ", is not a number";
+    if (!ParseReal(number, value)) return position + platform::Quoted(number) + ", is out of range, " + RealRange();
   }
-  if (numbers.size() != kCoefficients) {
-    return std::to_string(kCoefficients) + " numbers wanted, " + std::to_string(numbers.size()) + " given";
-  }
+  if (numbers.size() != kCoefficients) return CountRefusal(std::to_string(numbers.size()));
   return "";
 }
 
 void WriteError(std::FILE* errors, const std::string& line) { std::fprintf(errors, "%s\n", line.c_str()); }
 
-std::string ReadAll(std::FILE* input) {
-  std::string text;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, input)) > 0;) text.append(buffer, count);
-  return text;
+// Gauss's numbers from the input, at most a word more than it takes; the reading's refusal, or nothing.
+Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
+  const WordsRead read = ReadWords(input, kCoefficients, kLongestTypedLine);
+  if (read.error != 0) {
+    return {kPrintFailedExitCode,
+            {},
+            std::string(kProgramName) + "--print gauss: cannot read standard input: " + std::strerror(read.error)};
+  }
+  if (read.more) return Refused(CountRefusal("more"));
+  numbers = read.words;
+  return {};
 }
 
 }  // namespace
@@ -147,20 +163,10 @@ Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
   if (!platform::WritePng(frontEnd.ShownSurface(), path)) {
-    return {kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + Quoted(path)};
+    return {
+        kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path)};
   }
   return {};
-}
-
-std::vector<std::string> SplitWords(std::string_view text) {
-  constexpr std::string_view kBetweenWords = " \t\n\r\v\f";
-  std::vector<std::string> words;
-  for (std::size_t start = text.find_first_not_of(kBetweenWords); start != std::string_view::npos;) {
-    const std::size_t end = std::min(text.find_first_of(kBetweenWords, start), text.size());
-    words.emplace_back(text.substr(start, end - start));
-    start = text.find_first_not_of(kBetweenWords, end);
-  }
-  return words;
 }
 
 int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
@@ -169,7 +175,9 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
   switch (commandLine.printout) {
     case Printout::Gauss: {
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
-      printed = PrintGauss(fromInput ? SplitWords(ReadAll(input)) : arguments);
+      std::vector<std::string> numbers = arguments;
+      if (fromInput) printed = ReadGaussNumbers(input, numbers);
+      if (printed.error.empty()) printed = PrintGauss(numbers);
       break;
     }
     case Printout::Newton: printed = PrintNewton(); break;

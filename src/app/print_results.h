@@ -33,9 +33,6 @@ Printed PrintRungeKutta();
 // The graphics screen of Newton's method written to the file: no rows.
 Printed PrintPlot(const std::string& path);
 
-// The words of a text between blanks, tabs and line ends.
-std::vector<std::string> SplitWords(std::string_view text);
-
 // --print as the command line asks: Gauss's numbers from `input` where none or "-" were given, the rows
 // written to `output` in the charset of the locale (LC_CTYPE, set before), an error to `errors`.
 // Gives the exit code.

@@ -5,6 +5,7 @@
 
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "console/screen_keys.h"
 #include "platform/cp866.h"
 
 namespace {
@@ -75,7 +76,11 @@ void ReadTypedLine() {
 
 }  // namespace
 
-void ClearScreen() { pc::Screen().Clear(); }
+// The screen keys go with what the screen showed.
+void ClearScreen() {
+  pc::Screen().Clear();
+  SetScreenKeys({});
+}
 void MoveCursor(int column, int row) { pc::Screen().MoveCursor(column, row); }
 void SetTextColour(int colour) { pc::Screen().SetColour(colour); }
 void WriteText(std::string_view text) { PutCp866(platform::Cp866OfUtf8(text)); }

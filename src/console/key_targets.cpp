@@ -30,13 +30,25 @@ int NeighbourLine(const std::vector<int>& lineRows, bool forward) {
 
 }  // namespace
 
-void SetKeyTargets(std::vector<int> lineRows, int escapeLine) {
+void SetKeyTargets(std::vector<int> lineRows, int escapeLine, std::vector<KeyCode> loopKeys) {
   std::sort(lineRows.begin(), lineRows.end());
-  pc::Targets() = {std::move(lineRows), escapeLine};
+  pc::Targets() = {std::move(lineRows), escapeLine, std::move(loopKeys), {}};
+}
+
+std::optional<KeyCode> TakeLoopKey() {
+  std::deque<KeyCode>& pressed = pc::Targets().pressedLoopKeys;
+  if (pressed.empty()) return std::nullopt;
+  const KeyCode key = pressed.front();
+  pressed.pop_front();
+  return key;
 }
 
 KeyTargetStep FollowKeyTarget(KeyCode key) {
-  const KeyTargets& targets = pc::Targets();
+  KeyTargets& targets = pc::Targets();
+  if (std::find(targets.loopKeys.begin(), targets.loopKeys.end(), key) != targets.loopKeys.end()) {
+    targets.pressedLoopKeys.push_back(key);
+    return KeyTargetStep::Taken;
+  }
   switch (key) {
     case KeyCode::Up:
     case KeyCode::Down:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -14,12 +16,19 @@ inline constexpr int kNoEscapeLine = 0;          // Esc does nothing
 inline constexpr int kEscapeClicksInPlace = -1;  // Esc clicks wherever the pointer is
 
 struct KeyTargets {
-  std::vector<int> lineRows;       // the rows the lines are drawn on (1-based), top to bottom
-  int escapeLine = kNoEscapeLine;  // the row of the line that Esc clicks, or one of the two above
+  std::vector<int> lineRows;                      // the rows the lines are drawn on (1-based), top to bottom
+  int escapeLine = kNoEscapeLine;                 // the row of the line that Esc clicks, or one of the two above
+  std::vector<platform::KeyCode> loopKeys;        // keys that the screen's loop takes itself
+  std::deque<platform::KeyCode> pressedLoopKeys;  // pressed, not yet taken by the loop
 };
 
-// The active lines of the screen that is being drawn and what Esc does on it.
-void SetKeyTargets(std::vector<int> lineRows, int escapeLine);
+// The active lines of the screen that is being drawn and what Esc does on it. A screen of the program's
+// own may also name keys that its loop reads itself (TakeLoopKey), in place of what they do above: its
+// page keys, say.
+void SetKeyTargets(std::vector<int> lineRows, int escapeLine, std::vector<platform::KeyCode> loopKeys = {});
+
+// The next of the loop's own keys that was pressed since the loop last took one, in order.
+std::optional<platform::KeyCode> TakeLoopKey();
 
 // What a key did with the pointer: nothing (it is not one of these keys, or the screen has no lines
 // for it), moved it or let it be, or moved it where the key clicks next.

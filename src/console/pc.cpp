@@ -31,6 +31,8 @@ struct Machine {
   bool graphicsMode = false;
   MouseDriver mouse;
   KeyTargets keyTargets;
+  std::vector<ScreenKey> screenKeys;
+  ScreenHint hint;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
@@ -80,8 +82,12 @@ void PressKeyClick() {
   machine.keyClickReleasePending = true;
 }
 
-void ApplyPointerKey(const InputEvent& event) {
+// A key while a loop reads. Keys that came while the program did not read open no screens, as they
+// click nothing.
+void ApplyPointerKey(const InputEvent& event, bool opensScreens) {
   Machine& machine = TheMachine();
+  const bool letter = event.key == KeyCode::Character && event.character != ' ';
+  if (letter && opensScreens && OpenScreenOfKey(event.character)) return;
   switch (FollowKeyTarget(event.key)) {
     case KeyTargetStep::Taken: return;
     case KeyTargetStep::Click: PressKeyClick(); return;
@@ -128,7 +134,7 @@ bool CatchUpWithArrivedInput() {
     switch (event.kind) {
       case InputEvent::Kind::Quit: EndProgram(0);
       case InputEvent::Kind::Key:
-        if (!IsClickKey(event)) ApplyPointerKey(event);
+        if (!IsClickKey(event)) ApplyPointerKey(event, false);
         break;
       default: machine.mouse.Apply(event);
     }
@@ -148,6 +154,25 @@ platform::FrontEnd& Front() { return *TheMachine().frontEnd; }
 platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
 KeyTargets& Targets() { return TheMachine().keyTargets; }
+std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
+ScreenHint& Hint() { return TheMachine().hint; }
+
+SavedScreen SaveScreen() {
+  const Machine& machine = TheMachine();
+  return {machine.screen, machine.mouse, machine.keyTargets, machine.hint, machine.screenKeys};
+}
+
+void RestoreScreen(const SavedScreen& saved) {
+  Machine& machine = TheMachine();
+  machine.screen = saved.screen;
+  machine.mouse = saved.mouse;
+  machine.keyTargets = saved.targets;
+  machine.hint = saved.hint;
+  machine.screenKeys = saved.screenKeys;
+  machine.keyClickReleasePending = false;  // a key click of the other screen is over with it
+  machine.lastPresented.reset();
+  machine.readingInterrupted = true;
+}
 TypedLine& Typed() { return TheMachine().typed; }
 
 bool EnterGraphicsMode() {
@@ -157,6 +182,7 @@ bool EnterGraphicsMode() {
   machine.lastPresented.reset();
   machine.surface.Clear();
   machine.graphicsMode = true;
+  SetScreenKeys({});  // they belong to the text screen that the graphics screen covers
   return true;
 }
 
@@ -226,7 +252,7 @@ void TakePointerInput() {
       break;
     case InputEvent::Kind::ButtonPressed:
     case InputEvent::Kind::ButtonReleased: machine.mouse.Apply(*event); break;
-    case InputEvent::Kind::Key: ApplyPointerKey(*event); break;
+    case InputEvent::Kind::Key: ApplyPointerKey(*event, true); break;
     case InputEvent::Kind::Quit: EndProgram(0);
   }
 }

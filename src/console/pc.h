@@ -6,6 +6,7 @@
 
 #include "console/key_targets.h"
 #include "console/mouse_driver.h"
+#include "console/screen_keys.h"
 #include "platform/front_end.h"
 #include "platform/text_screen.h"
 
@@ -21,6 +22,28 @@ platform::FrontEnd& Front();
 platform::TextScreen& Screen();
 MouseDriver& Mouse();
 KeyTargets& Targets();
+std::vector<ScreenKey>& ScreenKeys();
+
+// The hint that the screen set, before the screen keys are named after it.
+struct ScreenHint {
+  std::string text;
+  std::string english;
+};
+ScreenHint& Hint();
+
+// What the screen that a loop reads shows, to be put back after a screen key's screen ran inside that
+// read: the cells, the pointer, the hint, the key targets and the screen keys.
+struct SavedScreen {
+  platform::TextScreen screen;
+  MouseDriver mouse;
+  KeyTargets targets;
+  ScreenHint hint;
+  std::vector<ScreenKey> screenKeys;
+};
+SavedScreen SaveScreen();
+// Puts it back; the front end is shown it whole at the next read, and what came in meanwhile collapses
+// to the state at that read, as after any other screen.
+void RestoreScreen(const SavedScreen& saved);
 
 // The display's graphics mode (640 × 480, 16 colours), in which the front end shows the graphics
 // surface in place of the text screen. Entering clears the surface; it fails, leaving the PC in text

@@ -66,8 +66,7 @@ std::string FormatReal(Real value, int width, int decimals) {
   return PadLeft(text, width);
 }
 
-bool ParseReal(std::string_view text, Real& value) {
-  std::string normal;
+bool ReadsAsNumber(std::string_view text) {
   std::size_t at = 0;
   const auto digitsFrom = [&](std::size_t start) {
     while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
@@ -85,9 +84,12 @@ bool ParseReal(std::string_view text, Real& value) {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     if (digitsFrom(at) == 0) return false;
   }
-  if (at != text.size()) return false;
+  return at == text.size();
+}
 
-  normal.assign(text);
+bool ParseReal(std::string_view text, Real& value) {
+  if (!ReadsAsNumber(text)) return false;
+  std::string normal(text);
   std::replace(normal.begin(), normal.end(), ',', '.');
   // Only LC_CTYPE follows the user's locale, so strtod reads "." as the decimal point.
   const Real parsed = std::strtod(normal.c_str(), nullptr);

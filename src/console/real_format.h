@@ -12,6 +12,10 @@
 // zero. "-" stands in front of any negative value, blanks up to W characters.
 std::string FormatReal(Real value, int width, int decimals);
 
+// The text is written as a number: optional sign, digits with an optional "." or "," and fraction,
+// optional exponent; whether or not the real type holds its value.
+bool ReadsAsNumber(std::string_view text);
+
 // One typed number: optional sign, digits with an optional "." or "," and fraction, optional exponent.
 // False, and value untouched, for anything else or for a magnitude beyond the real type; a magnitude
 // below the real type's smallest is 0.

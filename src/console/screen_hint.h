@@ -4,5 +4,9 @@
 
 // One line that says what the current screen wants of the user, for the front ends that have room for
 // it beside the PC's screen (a taller terminal, the window's title bar, the web page). The screens set
-// it as they draw: the text in the screen's language, and the same in English.
+// it as they draw: the text in the screen's language, and the same in English. The screen keys that
+// are active (console/screen_keys.h) are named after it.
 void SetScreenHint(std::string_view text, std::string_view english);
+
+// Shows the hint again, with the screen keys as they are now.
+void ShowScreenHint();

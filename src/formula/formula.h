@@ -22,7 +22,7 @@ class Formula {
  public:
   Formula();  // the formula 0
   explicit Formula(std::shared_ptr<const FormulaNode> root);
-  const FormulaNode& Root() const { return *root_; }
+  const std::shared_ptr<const FormulaNode>& Tree() const { return root_; }
 
  private:
   std::shared_ptr<const FormulaNode> root_;
@@ -58,6 +58,10 @@ std::string_view FormulaFailureText(FormulaFailure failure);
 // The exact derivative by x, simplified (no 0 terms, no factors of 1, constants folded).
 Formula DifferentiateByX(const Formula& formula);
 
+// The shortest text that ParseFormula reads back as the same number: "0.1", "1250", "1e-06".
+std::string FormulaNumberText(Real number);
+
 // The formula as text in the language above, with as few parentheses as its meaning needs: what
-// ParseFormula reads back into the same formula. Only characters the PC's code page holds.
+// ParseFormula reads back into a formula of the same values. Only characters the PC's code page
+// holds. A derivative of abs holds sign(u), which only derivatives have.
 std::string FormulaText(const Formula& formula);

@@ -1,43 +1,19 @@
 #include "platform/cp866.h"
 
-#include <iconv.h>
-
-#include <array>
 #include <unordered_map>
+
+#include "platform/cp866_table.h"
 
 namespace platform {
 namespace {
 
-// The table is built once from the C library's own CP866 converter.
-struct Cp866Table {
-  std::array<char32_t, 256> unicode{};
-  std::unordered_map<char32_t, std::uint8_t> byUnicode;
-
-  Cp866Table() {
-    // UCS-4LE holds the same code points as UTF-32LE, and the C library has it built in: UTF-32 would
-    // load one more converter module at start-up.
-    iconv_t converter = iconv_open("UCS-4LE", "CP866");
-    for (int byte = 0; byte < 256; ++byte) {
-      char in = static_cast<char>(byte);
-      unsigned char out[4] = {};
-      char* inPointer = &in;
-      char* outPointer = reinterpret_cast<char*>(out);
-      std::size_t inLeft = 1, outLeft = sizeof out;
-      char32_t codePoint = static_cast<char32_t>(byte);
-      if (converter != reinterpret_cast<iconv_t>(-1) &&
-          iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != static_cast<std::size_t>(-1)) {
-        codePoint = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
-      }
-      unicode[byte] = codePoint;
-      byUnicode.emplace(codePoint, static_cast<std::uint8_t>(byte));
-    }
-    if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
-  }
-};
-
-const Cp866Table& Table() {
-  static const Cp866Table table;
-  return table;
+const std::unordered_map<char32_t, std::uint8_t>& CodesOfCodePoints() {
+  static const auto codes = [] {
+    std::unordered_map<char32_t, std::uint8_t> codes;
+    for (int code = 0; code < 256; ++code) codes.emplace(kCp866CodePoints[code], static_cast<std::uint8_t>(code));
+    return codes;
+  }();
+  return codes;
 }
 
 // Decodes one UTF-8 sequence at text[at]; a broken one stands for U+FFFD and takes one byte.
@@ -76,10 +52,10 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 
 }  // namespace
 
-char32_t UnicodeOfCp866(std::uint8_t character) { return Table().unicode[character]; }
+char32_t UnicodeOfCp866(std::uint8_t character) { return kCp866CodePoints[character]; }
 
 std::optional<std::uint8_t> Cp866OfUnicode(char32_t codePoint) {
-  const auto& byUnicode = Table().byUnicode;
+  const auto& byUnicode = CodesOfCodePoints();
   const auto found = byUnicode.find(codePoint);
   if (found == byUnicode.end()) return std::nullopt;
   return found->second;

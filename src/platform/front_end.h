@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/input_event.h"
 #include "platform/surface.h"
@@ -17,6 +19,15 @@ struct PointerState {
   int column = 0;  // 0-based cell
   int row = 0;
   bool operator==(const PointerState&) const = default;
+};
+
+// A letter key that opens a screen of the program's own from the screen shown, for a front end that
+// offers a button that types it (touch screens have no keys).
+struct ScreenKeyButton {
+  char letter = 0;  // the Latin capital letter the button types
+  std::string label;
+  std::string englishLabel;
+  bool operator==(const ScreenKeyButton&) const = default;
 };
 
 // One way of showing the PC to a user: a terminal, a window, a web page, or a test script.
@@ -53,6 +64,10 @@ class FrontEnd {
   // A line that says what the screen wants (UTF-8, in the screen's language, and in English), shown
   // where this front end has room for it beside the PC's screen, from now until the next one.
   virtual void ShowHint(std::string_view text, std::string_view english) = 0;
+
+  // The letter keys that open a screen from the screen shown, from now until the next call (the hint
+  // names them too). A front end with room for buttons beside the screen shows one for each.
+  virtual void ShowScreenKeys(const std::vector<ScreenKeyButton>& /*keys*/) {}
 
   // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
   // for the next read; the display is kept up meanwhile where it needs it.

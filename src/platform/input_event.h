@@ -7,7 +7,22 @@ namespace platform {
 enum class MouseButton { Left, Right };
 
 // BackTab is Shift+Tab.
-enum class KeyCode { Character, Enter, Backspace, Up, Down, Left, Right, Tab, BackTab, Escape };
+enum class KeyCode {
+  Character,
+  Enter,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  Tab,
+  BackTab,
+  Escape,
+  PageUp,
+  PageDown,
+  Home,
+  End
+};
 
 // One thing that happened at the keyboard or the pointing device. Pointer positions are in the PC
 // mouse driver's text-mode coordinates: 640 × 200, 8 units per character cell.

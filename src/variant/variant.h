@@ -22,15 +22,19 @@ struct NewtonVariant {
 
 // y' = f(x, y) with y(x0) = y0, in steps of h up to x = to, or count steps (at most 1000; exactly one
 // of the two is given). exact is the solution y(x) for the error column, "" where none is given.
+// The defaults are the PC's own problem.
 struct RungeKuttaVariant {
-  std::string formula;
+  std::string formula = "x*y/2";
   Real x0 = 0;
-  Real y0 = 0;
-  Real h = 0;
-  std::optional<Real> to;
+  Real y0 = 1;
+  Real h = 0.1;
+  std::optional<Real> to = 1;
   std::optional<int> count;
-  std::string exact;
+  std::string exact = "exp(x^2/4)";
 };
+
+// The number of steps from x0: count, or the whole number of steps h from x0 to to.
+int RungeKuttaStepCount(const RungeKuttaVariant& variant);
 
 // The augmented matrix, row by row (four coefficients, then the right-hand side), and whether it is
 // solved with the choice of the leading element in each column.

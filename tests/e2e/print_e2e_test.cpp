@@ -144,6 +144,29 @@ TEST(PrintEndToEnd, NumbersFromStandardInputExitCodesAndErrors) {
   EXPECT_EQ(tooFew.errors, "numerical-methods: --print gauss: 20 numbers wanted, 2 given\n");
 }
 
+// The user's words come back in the messages, but nothing in them acts on the terminal.
+TEST(PrintEndToEnd, MessagesNameWhatIsWrongAndRepeatNoControls) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {{"--\x1b]0;owned\a"}, "unknown option \"--\\033]0;owned\\007\""},
+      {{"--\x1b[2J"}, "unknown option \"--\\033[2J\""},
+      {{"--mute", "--print", "newton"}, "--mute does not go with --print"},
+      {{"--print", "gauss",
+        "\xc2\x9b"
+        "2J"},
+       "--print gauss: number 1, \"\\302\\2332J\", is not a number"},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = RunProgram(c.arguments);
+    EXPECT_EQ(ran.status, 2);
+    const bool usage = c.errors.rfind("--print gauss", 0) != 0;
+    EXPECT_EQ(ran.errors, "numerical-methods: " + c.errors + (usage ? " (see numerical-methods --help)" : "") + "\n");
+  }
+}
+
 TEST(PrintEndToEnd, ThePlotIsA640By480Png) {
   const std::string path = testing::TempDir() + "print_e2e_plot.png";
   std::remove(path.c_str());

@@ -405,7 +405,8 @@ TEST(TerminalEndToEnd, DirectColourGivesVgaRgb) {
 }
 
 // Without a TERM that names a terminal able to place text at a cell, the program says so in one line
-// and ends with code 2, having sent the terminal nothing else: no mode, no screen.
+// and ends with code 2, having sent the terminal nothing else: no mode, no screen, nothing of TERM that
+// would act on it.
 TEST(TerminalEndToEnd, WithoutAUsableTerminalTypeItSaysSoBeforeTouchingTheScreen) {
   const Launch launches[] = {
       {.unset = {"TERM"}},
@@ -413,6 +414,10 @@ TEST(TerminalEndToEnd, WithoutAUsableTerminalTypeItSaysSoBeforeTouchingTheScreen
       {.environment = {{"TERM", "dumb"}}},
       {.environment = {{"TERM", "unknown"}}},
       {.environment = {{"TERM", "no-such-terminal"}}},
+      {.environment = {{"TERM", "\x1b]0;owned\a"}}},  // repeated in the message, it would set the title
+      {.environment = {{"TERM",
+                        "\x9b"
+                        "2J"}}},  // and this clear an 8-bit terminal
   };
   for (const Launch& launch : launches) {
     SCOPED_TRACE(launch.unset.empty() ? "TERM=" + launch.environment[0].second : "TERM unset");
@@ -423,7 +428,9 @@ TEST(TerminalEndToEnd, WithoutAUsableTerminalTypeItSaysSoBeforeTouchingTheScreen
     const std::string& output = program.Output();
     EXPECT_EQ(output.rfind("numerical-methods: ", 0), 0u) << output;
     EXPECT_EQ(output.find("\r\n"), output.size() - 2) << output;
-    EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+    for (const char byte : output.substr(0, output.size() - 2)) {
+      ASSERT_TRUE(byte >= 0x20 && byte < 0x7F) << "byte " << static_cast<int>(static_cast<unsigned char>(byte));
+    }
     EXPECT_TRUE(program.ModesAsBefore());
   }
 }

@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/mouse.h"
+#include "main_program/main_program.h"
+#include "method_frame/method_frame.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
-#include "shell/method_frame.h"
 
 namespace screens {
 namespace {

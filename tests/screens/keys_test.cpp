@@ -10,8 +10,8 @@
 
 #include "console/console.h"
 #include "console/pc.h"
+#include "main_program/main_program.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
 
 namespace screens {
 namespace {

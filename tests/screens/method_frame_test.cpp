@@ -1,4 +1,4 @@
-#include "shell/method_frame.h"
+#include "method_frame/method_frame.h"
 
 #include <gtest/gtest.h>
 

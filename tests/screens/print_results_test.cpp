@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "main_program/main_program.h"
 #include "platform/cp866.h"
 #include "platform/headless/surface_png.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
 
 namespace screens {
 namespace {
@@ -110,7 +110,8 @@ TEST_F(PrintResultsTest, TextsTheEntryWouldNotTakeAreRefusedBeforeAnythingRuns) 
     numbers[at] = word;
     return numbers;
   };
-  const std::string tooLong = "1." + std::string(254, '0');
+  const std::string longest = "1." + std::string(253, '0');
+  const std::string tooLong = longest + "0";
   struct Case {
     std::vector<std::string> numbers;
     std::string error;
@@ -118,12 +119,24 @@ TEST_F(PrintResultsTest, TextsTheEntryWouldNotTakeAreRefusedBeforeAnythingRuns) 
   const Case cases[] = {
       {with(4, "1.2.3"), "numerical-methods: --print gauss: number 5, \"1.2.3\", is not a number"},
       {with(0, "x"), "numerical-methods: --print gauss: number 1, \"x\", is not a number"},
-      {with(19, "1e39"), "numerical-methods: --print gauss: number 20, \"1e39\", is not a number"},
-      {with(7, "\x1b[2J"), "numerical-methods: --print gauss: number 8, \"?[2J\", is not a number"},
+      {with(19, "1e39"),
+       "numerical-methods: --print gauss: number 20, \"1e39\", is out of range, "
+       "-1.7014118346e+38 to 1.7014118346e+38"},
+      {with(0, "-3.4e38"),
+       "numerical-methods: --print gauss: number 1, \"-3.4e38\", is out of range, "
+       "-1.7014118346e+38 to 1.7014118346e+38"},
+      {with(0, "1.7014118346e38"), ""},
+      {with(7, "\x1b[2J"), "numerical-methods: --print gauss: number 8, \"\\033[2J\", is not a number"},
+      {with(7,
+            "\xc2\x9b"
+            "2J"),
+       "numerical-methods: --print gauss: number 8, \"\\302\\2332J\", is not a number"},
       {with(2, "3,"), ""},  // a number: "3," is 3
-      {with(2, tooLong), "numerical-methods: --print gauss: number 3, \"" + tooLong +
-                             "\", is longer than the 255 characters a typed "
-                             "line holds"},
+      {with(2, longest), ""},
+      // The tests run in the C locale, whose charset has no "…".
+      {with(2, tooLong),
+       "numerical-methods: --print gauss: number 3, \"1.00000000000000...\", is longer than the 255 "
+       "characters a typed line holds"},
       {{kTridiagonal.begin(), kTridiagonal.end() - 1}, "numerical-methods: --print gauss: 20 numbers wanted, 19 given"},
       {{}, "numerical-methods: --print gauss: 20 numbers wanted, 0 given"},
   };
@@ -181,13 +194,6 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
   EXPECT_EQ(unwritable.exitCode, kPrintFailedExitCode);
   EXPECT_EQ(unwritable.error, "numerical-methods: cannot write the picture to \"" + std::string(TEST_PICTURES) +
                                   "/no such folder/plot.png\"");
-}
-
-TEST(PrintResults, NumbersAreTheWordsBetweenBlanksTabsAndLineEnds) {
-  EXPECT_EQ(SplitWords(" 1\t2,5\r\n\n-3e2  \n"), (std::vector<std::string>{"1", "2,5", "-3e2"}));
-  EXPECT_EQ(SplitWords("7"), std::vector<std::string>{"7"});
-  EXPECT_TRUE(SplitWords("").empty());
-  EXPECT_TRUE(SplitWords(" \t\n").empty());
 }
 
 // The printout as the command line asks for it: the numbers from the arguments or from standard input.

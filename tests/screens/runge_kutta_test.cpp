@@ -6,9 +6,10 @@
 
 #include "console/console.h"
 #include "console/mouse.h"
+#include "console/real_format.h"
+#include "main_program/main_program.h"
+#include "method_frame/method_frame.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
-#include "shell/method_frame.h"
 
 namespace screens {
 namespace {
@@ -113,10 +114,29 @@ TEST_F(RungeKuttaTest, TheColumnsAgreeAsFarAsTheMethodReaches) {
 
 TEST_F(RungeKuttaTest, TheTableTakesTheColourLastSet) {
   SetTextColour(kCyan);
-  SolveRungeKutta();
+  std::vector<RungeKuttaStep> steps;
+  SolveRungeKutta(steps);
   EXPECT_TRUE(HasLine(pc::Screen(), 14, 8, kHeadings[0], kCyan));
   EXPECT_TRUE(HasLine(pc::Screen(), kResidualColumn, 21, kTable[9].residual, kCyan));
   EXPECT_EQ(pc::Screen().Colour(), kCyan);
+}
+
+TEST_F(RungeKuttaTest, TheStepsGivenAreTheRowsShown) {
+  std::vector<RungeKuttaStep> steps;
+  SolveRungeKutta(steps);
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_EQ(steps[0].k1, 0);
+  EXPECT_EQ(FormatReal(steps[0].k2, 3, 10), "0.0250000000");
+  for (int i = 1; i <= 10; ++i) {
+    const RungeKuttaStep& step = steps[i - 1];
+    SCOPED_TRACE(i);
+    if (i > 1) {
+      EXPECT_EQ(step.y, steps[i - 2].nextY);
+    }
+    EXPECT_EQ(step.nextY, step.y + step.increment);
+    EXPECT_EQ(TextAt(pc::Screen(), kNumericalColumn, i + 11, 10), FormatReal(step.nextY, 3, 8));
+    EXPECT_EQ(TextAt(pc::Screen(), kResidualColumn, i + 11, 12), FormatReal(step.residual, 3, 10));
+  }
 }
 
 TEST_F(RungeKuttaTest, TheReturnButtonLeadsBack) {

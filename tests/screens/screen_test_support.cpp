@@ -1,8 +1,8 @@
 #include "screen_test_support.h"
 
 #include "console/mouse.h"
+#include "main_program/main_program.h"
 #include "platform/cp866.h"
-#include "shell/main_program.h"
 
 namespace screens {
 

@@ -2,9 +2,9 @@
 
 #include "console/console.h"
 #include "console/mouse.h"
+#include "main_program/main_program.h"
+#include "main_program/title_screen.h"
 #include "screen_test_support.h"
-#include "shell/main_program.h"
-#include "shell/title_screen.h"
 
 namespace screens {
 namespace {

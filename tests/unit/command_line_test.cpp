@@ -42,71 +42,65 @@ TEST(CommandLine, EachOptionAsksForItsOwnAction) {
   }
 }
 
-TEST(CommandLine, AnythingElseIsRefusedInOneLine) {
-  struct Case {
-    std::vector<std::string_view> arguments;
-    std::string refusal;
-  };
-  const Case cases[] = {
-      {{"-w"}, "numerical-methods: unknown option '-w' (see numerical-methods --help)"},
-      {{"--Window"}, "numerical-methods: unknown option '--Window' (see numerical-methods --help)"},
-      {{""}, "numerical-methods: unknown option '' (see numerical-methods --help)"},
-      {{"window"}, "numerical-methods: unknown option 'window' (see numerical-methods --help)"},
-      {{"--mute", "loud"}, "numerical-methods: unknown option 'loud' (see numerical-methods --help)"},
-      {{"--window", "--terminal"},
-       "numerical-methods: --terminal and --window exclude each other (see numerical-methods --help)"},
-      {{"--window", "--window"},
-       "numerical-methods: --terminal and --window exclude each other (see numerical-methods --help)"},
-      {{"--sound", "--window", "--mute"},
-       "numerical-methods: --sound and --mute exclude each other (see numerical-methods --help)"},
-      {{"--help", "--help"}, "numerical-methods: '--help' stands alone (see numerical-methods --help)"},
-      {{"--mute", "--version"}, "numerical-methods: '--version' stands alone (see numerical-methods --help)"},
-  };
-  for (const Case& c : cases) {
-    const CommandLine commandLine = ReadCommandLine(c.arguments);
-    EXPECT_EQ(commandLine.action, CommandLine::Action::Refuse);
-    EXPECT_EQ(commandLine.refusal, c.refusal);
-  }
-  EXPECT_EQ(kUsageExitCode, 2);
-}
-
-TEST(CommandLine, PrintTakesWhatItPrintsAndThatPrintoutsOwnArguments) {
+TEST(CommandLine, OptionsComeInAnyOrderAmongTheOtherWords) {
   struct Case {
     std::vector<std::string_view> arguments;
     Printout printout;
     std::vector<std::string> printArguments;
   };
   const Case cases[] = {
-      {{"--print", "gauss"}, Printout::Gauss, {}},
-      {{"--print", "gauss", "-"}, Printout::Gauss, {"-"}},
-      {{"--print", "gauss", "1", "-2,5", "x"}, Printout::Gauss, {"1", "-2,5", "x"}},  // checked when they are read
-      {{"--print", "newton"}, Printout::Newton, {}},
-      {{"--print", "runge-kutta"}, Printout::RungeKutta, {}},
-      {{"--print", "plot", "--window"}, Printout::Plot, {"--window"}},  // a file's name, whatever it looks like
+      {{"1", "2", "--print", "gauss", "3"}, Printout::Gauss, {"1", "2", "3"}},
+      {{"--print", "gauss", "-1", "-2,5", "+3", "-.5e-3", "-"}, Printout::Gauss, {"-1", "-2,5", "+3", "-.5e-3", "-"}},
+      {{"-1e39", "--print", "gauss"}, Printout::Gauss, {"-1e39"}},  // a number, however large
+      {{"--print", "plot", "--", "--window"}, Printout::Plot, {"--window"}},
+      {{"picture.png", "--print", "plot"}, Printout::Plot, {"picture.png"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments[1]);
+    SCOPED_TRACE(c.printArguments.front());
     const CommandLine commandLine = ReadCommandLine(c.arguments);
+    EXPECT_EQ(commandLine.refusal, "");
     EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
     EXPECT_EQ(commandLine.printout, c.printout);
     EXPECT_EQ(commandLine.printArguments, c.printArguments);
   }
+}
 
-  const std::string refusal =
-      "numerical-methods: --print takes gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png "
-      "(see numerical-methods --help)";
-  for (const std::vector<std::string_view>& arguments :
-       std::vector<std::vector<std::string_view>>{{"--print"},
-                                                  {"--print", "Gauss"},
-                                                  {"--print", "newton", "1"},
-                                                  {"--print", "runge-kutta", "-"},
-                                                  {"--print", "plot"},
-                                                  {"--print", "plot", "a.png", "b.png"},
-                                                  {"--print", "--help"}}) {
-    const CommandLine commandLine = ReadCommandLine(arguments);
-    EXPECT_EQ(commandLine.action, CommandLine::Action::Refuse) << arguments.size();
-    EXPECT_EQ(commandLine.refusal, refusal);
+TEST(CommandLine, AnythingElseIsRefusedInOneLineThatNamesWhy) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"-w"}, "unknown option \"-w\""},
+      {{"--Window"}, "unknown option \"--Window\""},
+      {{"--window="}, "unknown option \"--window=\""},
+      {{""}, "unexpected argument \"\""},
+      {{"window"}, "unexpected argument \"window\""},
+      {{"--mute", "loud"}, "unexpected argument \"loud\""},
+      {{"-5"}, "unexpected argument \"-5\""},
+      {{"--", "--mute"}, "unexpected argument \"--mute\""},
+      {{"--window", "--terminal"}, "--terminal and --window exclude each other"},
+      {{"--window", "--window"}, "--window is given twice"},
+      {{"--sound", "--window", "--mute"}, "--sound and --mute exclude each other"},
+      {{"--help", "--help"}, "--help stands alone"},
+      {{"--mute", "--version"}, "--version stands alone"},
+      {{"--print", "newton", "--help"}, "--help stands alone"},
+      {{"--mute", "--print", "newton"}, "--mute does not go with --print"},
+      {{"--print", "plot", "a.png", "--window"}, "--window does not go with --print"},
+      {{"--print", "gauss", "--print", "gauss"}, "--print is given twice"},
+      // What the user typed is repeated, but nothing in it reaches the terminal as a control.
+      {{"--\x1b]0;owned\a"}, "unknown option \"--\\033]0;owned\\007\""},
+      {{"--\x1b[2J"}, "unknown option \"--\\033[2J\""},
+      {{"\x9b"
+        "2J"},
+       "unexpected argument \"\\2332J\""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine commandLine = ReadCommandLine(c.arguments);
+    EXPECT_EQ(commandLine.action, CommandLine::Action::Refuse);
+    EXPECT_EQ(commandLine.refusal, "numerical-methods: " + c.reason + " (see numerical-methods --help)");
   }
+  EXPECT_EQ(kUsageExitCode, 2);
 }
 
 TEST(CommandLine, OverSshTheTonesSoundOnlyWhenAskedFor) {

@@ -66,6 +66,23 @@ TEST(GaussSolution, AGeneralSystemIsTransformedInPlaceAndSolved) {
   }
 }
 
+TEST(GaussSolution, EachEliminationStepIsRecordedAsItRan) {
+  const CoefficientMatrix entered{{4, -2, 1, 3, 12.5, 3, 6, -4, 2, -20, 2, 1, 8, -5, 21.5, 1, -3, 2, 7, 16.5}};
+  const GaussSolution solution = ComputeGaussSolution(entered);
+  ASSERT_EQ(solution.steps.size(), 3u);
+  const CoefficientMatrix* before = &entered;
+  for (const EliminationStep& step : solution.steps) {
+    SCOPED_TRACE(step.k);
+    EXPECT_EQ(step.before.elements, before->elements) << "each step starts from the matrix the last one left";
+    EXPECT_EQ(step.pivot, before->operator()(step.k, step.k));
+    for (int i = step.k + 1; i <= 4; ++i) EXPECT_EQ(step.factors[i - 1], before->operator()(i, step.k));
+    EXPECT_EQ(step.after(step.k, step.k), 1);
+    before = &step.after;
+  }
+  EXPECT_EQ(solution.steps.back().after.elements, solution.transformed.elements);
+  EXPECT_EQ(solution.zeroPivot, 0);
+}
+
 TEST(GaussSolution, TheOrderOfOperationsShowsInTheResidualSigns) {
   // Summing the residual from the first term, or substituting back in another order, leaves other
   // rounding errors, which the 8 decimals show as another sign.
@@ -92,8 +109,17 @@ TEST(GaussSolution, AZeroPivotStopsTheSolverWithoutRowExchange) {
       // The fourth column is all zeros: pivots 1 to 3 are 1 and the fourth is exactly 0.
       {"fourth", {{1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 0, 0, 1, 0, 3, 1, 1, 1, 0, 6}}},
   };
+  int zeroPivot = 1;
   for (const Case& c : cases) {
-    EXPECT_FALSE(ComputeGaussSolution(c.entered).solvable) << c.name;
+    const GaussSolution solution = ComputeGaussSolution(c.entered);
+    EXPECT_FALSE(solution.solvable) << c.name;
+    // The steps before the zero pivot are kept; the matrix they left holds it.
+    EXPECT_EQ(solution.zeroPivot, zeroPivot) << c.name;
+    ASSERT_EQ(solution.steps.size(), static_cast<std::size_t>(zeroPivot - 1)) << c.name;
+    if (zeroPivot > 1) {
+      EXPECT_EQ(solution.steps.back().after(zeroPivot, zeroPivot), 0) << c.name;
+    }
+    ++zeroPivot;
   }
   // A pivot that is merely tiny is divided by.
   const CoefficientMatrix tiny{{1e-20, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1}};

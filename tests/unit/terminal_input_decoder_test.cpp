@@ -35,6 +35,10 @@ std::string Describe(const InputEvent& event) {
     case KeyCode::Tab: return "tab";
     case KeyCode::BackTab: return "backtab";
     case KeyCode::Escape: return "escape";
+    case KeyCode::PageUp: return "pageup";
+    case KeyCode::PageDown: return "pagedown";
+    case KeyCode::Home: return "home";
+    case KeyCode::End: return "end";
   }
   return "?";
 }
@@ -90,7 +94,10 @@ const std::vector<Case>& Cases() {
       {"\x7f\b", {"backspace", "backspace"}},
       {"\t\033[Z", {"tab", "backtab"}},
       {"\033\033[A", {"escape", "up"}},  // Escape, then an arrow before the pause is over
-      {"\033[3~\033[15~\033[H\033OP\033[I", {}},  // Delete, F5, Home, F1, focus: not the PC's
+      {"\033[5~\033[6~\033[5;5~", {"pageup", "pagedown", "pageup"}},
+      {"\033[H\033[F\033OH\033OF\033[1;2H", {"home", "end", "home", "end", "home"}},
+      {"\033[1~\033[4~\033[7~\033[8~", {"home", "end", "home", "end"}},  // VT220's and rxvt's numbers
+      {"\033[3~\033[15~\033[2~\033OP\033[I\033[~", {}},  // Delete, F5, Insert, F1, focus: not the PC's
       {"\033[[A\033[[B\033[[C\033[[D\033[[E" "7", {"char 55"}},  // the Linux console's F1 to F5
       // Text: UTF-8 in, code page 866 out; characters that code page lacks are dropped.
       {"-1.5e3 ", {"char 45", "char 49", "char 46", "char 53", "char 101", "char 51", "char 32"}},

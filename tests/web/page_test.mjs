@@ -1,143 +1,17 @@
-// The program in its web page, driven in Debian's headless chromium: what the user reads (the page's
-// text copy of the screen), what the canvas shows, what the speaker plays, and the way out. The
-// page's clock is the test's: the tones' waits pass when the test lets the time run.
+// The program in its web page, driven in Debian's headless chromium: what the user reads, what the
+// canvas shows, what the speaker plays, and the way out.
 //   node tests/web/page_test.mjs <site folder>
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { chromium } from "playwright-core";
+import {
+  cell, click, clickTones, closeCleanly, coloursIn, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
+  openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, red, screenRows, siteUnderTest,
+  tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow,
+} from "./page_harness.mjs";
 
-const site = process.argv[2];
-const clickTones = 1500;  // three tones of 500 ms
-const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
-const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
+const site = siteUnderTest();
 const titleHint = "Мышь или ↑↓ и Enter — выбрать пункт";
-
-// PC colours as the canvas shows them.
-const green = "00aa00";
-const red = "aa0000";
-const yellow = "ffff55";
-const lightGrey = "aaaaaa";
-const lightMagenta = "ff55ff";
-
-let server;
-let address;
-let browser;
-
-before(async () => {
-  assert.ok(site, "usage: node page_test.mjs <site folder>");
-  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
-                 { stdio: ["ignore", "pipe", "ignore"] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on("data", (data) => {
-      const port = /port (\d+)/.exec(data)?.[1];
-      if (port) resolve(`http://127.0.0.1:${port}/`);
-    });
-    server.on("exit", () => reject(new Error("the web server did not start")));
-  });
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
-
-// The program freshly started in a page twice the PC's size (or on the device given), with the tones it
-// plays recorded.
-async function openProgram(device = { viewport: { width: 1400, height: 900 } }) {
-  const page = await browser.newPage(device);
-  page.setDefaultTimeout(30000);
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  // What the page's Content-Security-Policy refused, as the browser reports it.
-  page.on("console", (message) => {
-    if (message.type() === "error" && /Content Security Policy/.test(message.text())) errors.push(message.text());
-  });
-  page.errors = errors;
-  await page.addInitScript(() => {
-    window.tonesPlayed = [];
-    const createOscillator = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
-      window.toneContext = this;
-      const oscillator = createOscillator.call(this);
-      const setValueAtTime = oscillator.frequency.setValueAtTime;
-      oscillator.frequency.setValueAtTime = function (frequency, time) {
-        window.tonesPlayed.push(frequency);
-        return setValueAtTime.call(this, frequency, time);
-      };
-      return oscillator;
-    };
-  });
-  await page.clock.install();
-  await page.goto(address);
-  await waitForRow(page, 9, programTitle);
-  return page;
-}
-
-// The page ran without a script error.
-async function closeCleanly(page) {
-  assert.deepEqual(page.errors, []);
-  await page.close();
-}
-
-// The screen's text rows as screen readers get them, 1-based like the console's rows.
-async function screenRows(page) {
-  const rows = await page.$$eval("#screen-text > div", (divs) => divs.map((div) => div.textContent));
-  return [undefined, ...rows];
-}
-
-async function waitForRow(page, row, text) {
-  await page.waitForFunction(([row, text]) => {
-    return document.querySelectorAll("#screen-text > div")[row - 1]?.textContent.trim() === text;
-  }, [row, text]);
-}
-
-// The middle of a 0-based text cell, in page coordinates.
-async function cellCentre(page, column, row) {
-  const box = await page.locator("#screen").boundingBox();
-  return { x: box.x + (column * 8 + 4) * box.width / 640, y: box.y + (row * 16 + 8) * box.height / 400 };
-}
-
-async function moveTo(page, column, row) {
-  const { x, y } = await cellCentre(page, column, row);
-  await page.mouse.move(x, y);
-}
-
-async function click(page, column, row) {
-  await moveTo(page, column, row);
-  await page.mouse.down();
-  await page.mouse.up();
-}
-
-// How many canvas pixels of each colour the 0-based cells columns × rows hold, counted in the page.
-function countColours([[firstColumn, lastColumn], [firstRow, lastRow]]) {
-  const x = firstColumn * 8, y = firstRow * 16;
-  const width = (lastColumn - firstColumn + 1) * 8, height = (lastRow - firstRow + 1) * 16;
-  const { data } = document.getElementById("screen").getContext("2d").getImageData(x, y, width, height);
-  const counts = {};
-  for (let i = 0; i < data.length; i += 4) {
-    const colour = [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, "0")).join("");
-    counts[colour] = (counts[colour] ?? 0) + 1;
-  }
-  return counts;
-}
-
-async function coloursIn(page, cells) {
-  return page.evaluate(`(${countColours})(${JSON.stringify(cells)})`);
-}
-
-// Waits until the cells show some of the colour: the program draws once the page has passed it the input.
-async function waitForColour(page, cells, colour) {
-  await page.waitForFunction(`((${countColours})(${JSON.stringify(cells)})["${colour}"] ?? 0) > 0`);
-}
-
-// The text of a menu line: columns 15 to 65, 0-based 14 to 64.
-const menuLine = (row) => [[14, 64], [row, row]];
-const cell = (column, row) => [[column, column], [row, row]];
+const openProgram = (device) => openProgramOn(site, device);
 
 test("the title screen reads as text, with its menu in green and the exit in red", async () => {
   const page = await openProgram();
@@ -245,14 +119,6 @@ test("a Gauss system typed at the keyboard, Tabs between numbers and a mistake t
   await closeCleanly(page);
 });
 
-// The colour of one canvas pixel.
-async function pixelAt(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const [red, green, blue] = document.getElementById("screen").getContext("2d").getImageData(x, y, 1, 1).data;
-    return [red, green, blue].map((c) => c.toString(16).padStart(2, "0")).join("");
-  }, [x, y]);
-}
-
 test("Newton's table, and its graphics screen with the two step lines on 640 × 480 pixels", async () => {
   const page = await openProgram();
   await click(page, 40, 12);
@@ -266,7 +132,7 @@ test("Newton's table, and its graphics screen with the two step lines on 640 × 
   await click(page, 40, 20);  // the initial approximation's button
   await page.clock.runFor(clickTones);
   await page.waitForFunction(() => document.getElementById("screen").height === 480);
-  await page.waitForFunction(() => document.querySelector("#screen-text > div").textContent === "Графический экран");
+  await page.waitForFunction(() => webPage.screenRows()[0] === "Графический экран");
   assert.equal(await pixelAt(page, 20, 100), lightGrey);  // the axes
   assert.equal(await pixelAt(page, 450, 320), lightGrey);
   // Pixel column 20 + i stands for x = i / 30; the step lines' levels there.
@@ -355,15 +221,6 @@ test("the exit item ends the program: a green 0 on an empty screen, and the page
   await closeCleanly(page);
 });
 
-// What the page says under the canvas, in Russian and in English.
-async function hint(page) {
-  return [await page.locator("#hint-text").textContent(), await page.locator("#hint-english").textContent()];
-}
-
-async function waitForHint(page, text) {
-  await page.waitForFunction((text) => document.getElementById("hint-text").textContent === text, text);
-}
-
 test("keys alone reach every screen and end the program, and the hint under the canvas follows", async () => {
   const page = await openProgram();
   assert.deepEqual(await hint(page), [titleHint, "Mouse, or ↑↓ and Enter: choose an item"]);
@@ -441,57 +298,6 @@ test("keys alone reach every screen and end the program, and the hint under the 
   ]);
   await closeCleanly(page);
 });
-
-test("after one visit the page comes back offline from its service worker, an app with its icons", async () => {
-  // A context of its own: the service worker and its cache start empty.
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
-  const page = await context.newPage();
-  page.setDefaultTimeout(30000);
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(address);
-  await waitForRow(page, 9, programTitle);
-  const cacheName = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    return (await caches.keys()).join();
-  });
-  assert.match(cacheName, /^numerical-methods-[0-9a-f]{16}$/);
-
-  await context.setOffline(true);
-  const offline = await page.reload();
-  assert.ok(offline.fromServiceWorker());
-  await waitForRow(page, 9, programTitle);
-  await click(page, 40, 13);
-  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
-
-  // The manifest and every icon it names, as an installing browser reads them.
-  const manifest = await page.evaluate(async () => {
-    const response = await fetch(document.querySelector("link[rel=manifest]").href);
-    const manifest = await response.json();
-    manifest.iconsFetched = await Promise.all(manifest.icons.map(async (icon) => {
-      const image = new Image();
-      image.src = icon.src;
-      await image.decode();
-      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
-    }));
-    return manifest;
-  });
-  assert.equal(manifest.display, "standalone");
-  assert.deepEqual(manifest.iconsFetched, ["192x192 192x192", "512x512 512x512", "any 32x32"]);
-  assert.deepEqual(errors, []);
-  await context.close();
-});
-
-// A phone held upright and on its side: CSS pixels, touch, and the page's own viewport.
-const phoneUpright = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const phoneOnItsSide = { ...phoneUpright, viewport: { width: 844, height: 390 } };
-
-async function tap(page, column, row) {
-  const { x, y } = await cellCentre(page, column, row);
-  await page.touchscreen.tap(x, y);
-}
-
-const typingFocused = (page) => page.evaluate(() => document.activeElement?.id === "typing");
 
 test("on a phone the screen is shrunk to fit, upright and on its side, and taps choose where they land", async () => {
   for (const device of [phoneUpright, phoneOnItsSide]) {

@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/screen_hint.h"
+#include "method_frame/screen_lines.h"
 #include "methods/gauss/zero_pivot_message.h"
-#include "shell/screen_lines.h"
 
 namespace {
 

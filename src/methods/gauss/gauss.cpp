@@ -1,9 +1,9 @@
 #include "methods/gauss/gauss.h"
 
+#include "method_frame/method_frame.h"
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/result_screen.h"
 #include "methods/gauss/zero_pivot_message.h"
-#include "shell/method_frame.h"
 
 void RunGauss() {
   bool Solvable = true;
@@ -13,7 +13,8 @@ void RunGauss() {
     PressReturnButton();
     return;
   }
-  if (Solvable) SolveGauss(matrix, Solvable);
+  GaussSolution solution;
+  if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
   WaitReturnButton();
 }

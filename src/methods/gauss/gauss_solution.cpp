@@ -26,13 +26,19 @@ GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered) {
   CoefficientMatrix& w = solution.transformed;
   w = a;
   for (int k = 1; k <= kEquations - 1; ++k) {
+    EliminationStep step{k, w(k, k), {}, w, {}};
+    for (int i = k + 1; i <= kEquations; ++i) step.factors[i - 1] = w(i, k);
     if (!EliminateColumn(w, k)) {
       solution.solvable = false;
+      solution.zeroPivot = k;
       return solution;
     }
+    step.after = w;
+    solution.steps.push_back(step);
   }
   if (w(4, 4) == 0) {
     solution.solvable = false;
+    solution.zeroPivot = 4;
     return solution;
   }
 

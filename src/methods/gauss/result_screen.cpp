@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "method_frame/screen_lines.h"
 #include "methods/gauss/gauss_solution.h"
-#include "shell/screen_lines.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ void DrawResultGrid() {
   DrawResultLine(19, kGridsBottom);
 }
 
-void SolveGauss(CoefficientMatrix matrix, bool& Solvable) {
-  const GaussSolution solution = ComputeGaussSolution(matrix);
+void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solution) {
+  solution = ComputeGaussSolution(matrix);
   if (!solution.solvable) {
     Solvable = false;
     return;

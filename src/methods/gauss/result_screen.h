@@ -1,6 +1,7 @@
 #pragma once
 
 #include "methods/gauss/coefficient_matrix.h"
+#include "methods/gauss/gauss_solution.h"
 
 // The result screen of the Gauss method, drawn over the entry grid.
 
@@ -8,5 +9,5 @@
 void DrawResultGrid();
 
 // Solves the system and shows the result screen: both matrices, the roots and the residuals. When a
-// pivot is zero nothing is drawn and Solvable is cleared.
-void SolveGauss(CoefficientMatrix matrix, bool& Solvable);
+// pivot is zero nothing is drawn and Solvable is cleared. Gives the solution with its steps either way.
+void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solution);

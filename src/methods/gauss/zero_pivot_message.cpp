@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "console/console.h"
 #include "console/key_targets.h"
 #include "console/mouse.h"
+#include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 #include "methods/newton/initial_guess_plot.h"
-#include "shell/method_frame.h"
-#include "shell/screen_lines.h"
 
 namespace {
 
@@ -24,15 +24,13 @@ constexpr int kCountRow = 13;
 constexpr int kRootRow = 15;
 constexpr int kResidualRow = 17;
 
-// f(x) = 2√x − cos(πx/2), in this order of operations.
-Real Residual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
-
 bool OnButton(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; }
 
 }  // namespace
 
 void RunNewton() {
-  SolveNewton();
+  std::vector<NewtonStep> iterations;
+  SolveNewton(iterations);
   bool done = false;
   bool left = false;
   bool right = false;
@@ -68,18 +66,11 @@ void RunNewton() {
   }
 }
 
-void SolveNewton() {
+void SolveNewton(std::vector<NewtonStep>& iterations) {
   DrawNewtonTable();
-  const Real initialApproximation = 0.2;
-  const Real tolerance = 0.0001;
-  Real x = initialApproximation;
-  Real previousX;
-  std::int16_t count = 0;
-  do {
-    previousX = x;
-    TakeNewtonStep(x);
-    ++count;
-  } while (!(std::fabs(previousX - x) < tolerance));
+  iterations = IterateNewton();
+  const std::int16_t count = static_cast<std::int16_t>(iterations.size());
+  const Real x = iterations.back().next;
 
   // No colour of their own: the results take the cyan of the button drawn last.
   MoveCursor(kResultColumn, kCountRow);
@@ -89,13 +80,33 @@ void SolveNewton() {
   WriteReal(x, 3, 10);
   WriteTextLine("");
   MoveCursor(kResultColumn, kResidualRow);
-  WriteReal(Residual(x), 3, 10);
+  WriteReal(NewtonResidual(x), 3, 10);
   WriteTextLine("");
 }
 
-void TakeNewtonStep(Real& x) {
-  const Real derivative = 1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi;
-  x = x - Residual(x) / derivative;
+std::vector<NewtonStep> IterateNewton() {
+  std::vector<NewtonStep> iterations;
+  Real x = kInitialApproximation;
+  Real previousX;
+  do {
+    previousX = x;
+    NewtonStep step = TakeNewtonStep(x);
+    step.change = std::fabs(previousX - x);
+    iterations.push_back(step);
+  } while (!(iterations.back().change < kTolerance));
+  return iterations;
+}
+
+Real NewtonResidual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
+
+NewtonStep TakeNewtonStep(Real& x) {
+  NewtonStep step;
+  step.x = x;
+  step.derivative = 1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi;
+  step.f = NewtonResidual(x);
+  x = x - step.f / step.derivative;
+  step.next = x;
+  return step;
 }
 
 void DrawNewtonTable() {

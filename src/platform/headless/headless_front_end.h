@@ -56,6 +56,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   bool TextInputWanted() const { return textInputWanted_; }
   const std::string& Hint() const { return hint_; }
   const std::string& EnglishHint() const { return englishHint_; }
+  const std::vector<ScreenKeyButton>& ScreenKeys() const { return screenKeys_; }
 
   // A front end that cannot show graphics, for the program's failure path.
   void RefuseGraphics() { graphicsRefused_ = true; }
@@ -69,6 +70,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::optional<InputEvent> NextEvent(bool wait) override;
   void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
   void ShowHint(std::string_view text, std::string_view english) override;
+  void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override { screenKeys_ = keys; }
   std::deque<InputEvent> TakeArrivedInput() override;
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return toneRecorder_; }
@@ -110,6 +112,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   bool textInputWanted_ = false;
   std::string hint_;
   std::string englishHint_;
+  std::vector<ScreenKeyButton> screenKeys_;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;
   Surface shownSurface_;

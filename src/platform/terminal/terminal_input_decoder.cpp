@@ -51,14 +51,39 @@ bool OnlyNumbers(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ';' || (c >= '0' && c <= '9'); });
 }
 
-std::optional<KeyCode> ArrowOf(char final) {
+// The cursor keys that end in a letter, in CSI and SS3 forms: the arrows, and Home and End.
+std::optional<KeyCode> CursorKeyOf(char final) {
   switch (final) {
     case 'A': return KeyCode::Up;
     case 'B': return KeyCode::Down;
     case 'C': return KeyCode::Right;
     case 'D': return KeyCode::Left;
+    case 'H': return KeyCode::Home;
+    case 'F': return KeyCode::End;
     default: return std::nullopt;
   }
+}
+
+// The editing keys of the form CSI n ~ (with modifiers CSI n ; m ~): 1 and 7 are Home in the VT220's
+// and rxvt's numbering, 4 and 8 End, 5 and 6 Page Up and Page Down.
+std::optional<KeyCode> EditingKeyOf(int number) {
+  switch (number) {
+    case 1:
+    case 7: return KeyCode::Home;
+    case 4:
+    case 8: return KeyCode::End;
+    case 5: return KeyCode::PageUp;
+    case 6: return KeyCode::PageDown;
+    default: return std::nullopt;
+  }
+}
+
+// The first number of a parameter text such as "5" or "5;2".
+std::optional<int> FirstNumber(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find(';'));
+  int number;
+  if (first.empty() || !ParseNumbers(first, &number, 1)) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -124,8 +149,8 @@ void TerminalInputDecoder::Step(std::uint8_t byte) {
       state_ = State::Ground;
       if (byte == 'M') {  // the keypad's Enter
         Emit(InputEvent::Pressed(KeyCode::Enter));
-      } else if (const auto arrow = ArrowOf(static_cast<char>(byte))) {
-        Emit(InputEvent::Pressed(*arrow));
+      } else if (const auto key = CursorKeyOf(static_cast<char>(byte))) {
+        Emit(InputEvent::Pressed(*key));
       }
       break;
     case State::X10Mouse:
@@ -226,8 +251,11 @@ void TerminalInputDecoder::DispatchControlSequence(char final) {
     Emit(InputEvent::Pressed(KeyCode::BackTab));
   } else if (final == 'c' && parameters_.starts_with('?')) {
     TakeDeviceAttributes();
-  } else if (const auto arrow = ArrowOf(final); arrow && OnlyNumbers(parameters_)) {
-    Emit(InputEvent::Pressed(*arrow));  // with or without modifiers
+  } else if (const auto key = CursorKeyOf(final); key && OnlyNumbers(parameters_)) {
+    Emit(InputEvent::Pressed(*key));  // with or without modifiers
+  } else if (final == '~' && OnlyNumbers(parameters_)) {
+    const std::optional<int> number = FirstNumber(parameters_);
+    if (const auto key = number ? EditingKeyOf(*number) : std::nullopt) Emit(InputEvent::Pressed(*key));
   }
 }
 

@@ -13,16 +13,15 @@ namespace platform {
 
 // Turns the bytes a terminal sends into the PC's input events. It understands xterm's mouse
 // reports (SGR 1006 and the old X10 form, with any-motion reporting; the wheel is ignored), the
-// arrow keys in their CSI and SS3 forms, Enter (CR or LF, CR LF once), Backspace (DEL or BS), Tab,
-// Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see GiveUpPending) and text in
-// UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that code
-// page lacks are dropped). The other control characters, NUL among them, are text too, for the number
-// input to judge. Anything else is dropped whole without losing what follows: other keys (the Linux
-// console's F1 to F5 as ESC [ [ A to E among them), broken or overlong sequences, and the strings that
-// terminals send as answers (OSC, DCS, APC and PM, ended by ST or BEL).
-// Bytes may come in any pieces: a sequence split across reads is put together again. The terminal's
-// answer to the Primary Device Attributes query (ESC [ ? … c) is never input: it is taken whenever it
-// comes, and kept.
+// arrow keys, Home and End in their CSI and SS3 forms, Page Up and Down (and Home and End again) as CSI n ~, Enter (CR
+// or LF, CR LF once), Backspace (DEL or BS), Tab, Shift+Tab (CSI Z), Escape (an ESC that nothing follows in time, see
+// GiveUpPending) and text in UTF-8 or in a single-byte charset, which becomes code page 866 characters (characters that
+// code page lacks are dropped). The other control characters, NUL among them, are text too, for the number input to
+// judge. Anything else is dropped whole without losing what follows: other keys (the Linux console's F1 to F5 as ESC [
+// [ A to E among them), broken or overlong sequences, and the strings that terminals send as answers (OSC, DCS, APC and
+// PM, ended by ST or BEL). Bytes may come in any pieces: a sequence split across reads is put together again. The
+// terminal's answer to the Primary Device Attributes query (ESC [ ? … c) is never input: it is taken whenever it comes,
+// and kept.
 class TerminalInputDecoder {
  public:
   // What the terminal said of itself in its device attributes.

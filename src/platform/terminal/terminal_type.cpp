@@ -12,6 +12,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/quoted_word.h"
+
 namespace platform {
 
 bool CheckTerminalType(std::string& error) {
@@ -20,7 +22,7 @@ bool CheckTerminalType(std::string& error) {
     error = "TERM is not set, so the terminal's kind is unknown";
     return false;
   }
-  const std::string named = std::string("the terminal type \"") + type + "\"";
+  const std::string named = "the terminal type " + Quoted(type);
   // Given somewhere to report to, setupterm prints nothing. It fails for a generic type such as
   // "unknown" too, which tells too little to go on.
   int status = 0;

@@ -1,4 +1,4 @@
-#include "shell/title_screen.h"
+#include "main_program/title_screen.h"
 
 #include <string_view>
 
@@ -6,8 +6,8 @@
 #include "console/key_targets.h"
 #include "console/mouse.h"
 #include "console/screen_hint.h"
-#include "shell/main_program.h"
-#include "shell/screen_lines.h"
+#include "main_program/main_program.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/screen_lines.h"
+#include "method_frame/screen_lines.h"
 
 #include "console/console.h"
 

@@ -1,13 +1,13 @@
-#include "shell/main_program.h"
+#include "main_program/main_program.h"
 
 #include "console/console.h"
 #include "console/mouse.h"
 #include "console/pc.h"
+#include "main_program/title_screen.h"
+#include "method_frame/method_frame.h"
 #include "methods/gauss/gauss.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
-#include "shell/method_frame.h"
-#include "shell/title_screen.h"
 
 std::uint8_t MenuChoice = 0;
 bool ExitRequested = false;

@@ -1,10 +1,10 @@
-#include "shell/method_frame.h"
+#include "method_frame/method_frame.h"
 
 #include "console/console.h"
 #include "console/key_targets.h"
 #include "console/mouse.h"
 #include "console/screen_hint.h"
-#include "shell/screen_lines.h"
+#include "method_frame/screen_lines.h"
 
 namespace {
 

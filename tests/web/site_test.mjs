@@ -1,0 +1,146 @@
+// The page as a site: what a first visit loads, a new build that replaces the old one, the service
+// worker's copy offline, and what an installing browser reads (manifest, icons).
+//   node tests/web/site_test.mjs <site folder>
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { click, programTitle, recordErrors, serve, siteUnderTest, waitForRow } from "./page_harness.mjs";
+
+const site = siteUnderTest();
+
+// The files the service worker keeps, as it names them.
+async function workerFiles(folder) {
+  const worker = await readFile(path.join(folder, "service-worker.js"), "utf8");
+  return JSON.parse(/const siteFiles = (\[.*\]);/.exec(worker)[1]);
+}
+
+test("a first visit loads at most 150 KB, each file compressed on its own", async () => {
+  // The page, then its worker and every file the worker keeps: all of them come on the first visit.
+  const files = ["service-worker.js", ...(await workerFiles(site.folder)).map((name) => name === "./" ? "index.html" : name)];
+  const sizes = {};
+  for (const name of files) sizes[name] = gzipSync(await readFile(path.join(site.folder, name)), { level: 9 }).length;
+  const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+  assert.ok(total <= 150 * 1024, `${total} bytes: ${JSON.stringify(sizes)}`);
+});
+
+// The site copied into a folder of its own, every file dated 30 days back, as a server that has had
+// this build for a while serves it.
+async function oldSite() {
+  const folder = await mkdtemp(path.join(tmpdir(), "page-site-"));
+  await cp(site.folder, folder, { recursive: true });
+  const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  for (const name of await readdir(folder)) await utimes(path.join(folder, name), monthAgo, monthAgo);
+  return folder;
+}
+
+// A second build over the first, as copying a new build onto the server does: the page's script and
+// the compiled program's script each say which build they are, and the build's version (in the page's
+// addresses and in the worker) is another. The files are new, so they carry today's dates.
+async function copySecondBuild(folder, version) {
+  const mark = async (name, line) => writeFile(path.join(folder, name), `${await readFile(path.join(folder, name), "utf8")}\n${line}\n`);
+  await mark("page.js", 'window.pageBuild = "second";');
+  await mark("numerical-methods.js", 'window.programBuild = "second";');
+  for (const name of ["index.html", "service-worker.js"]) {
+    const text = await readFile(path.join(folder, name), "utf8");
+    await writeFile(path.join(folder, name), text.replaceAll(version, "5ec0dbu11d5ec0db"));
+  }
+}
+
+// Waits until the condition, an async function, holds in the page.
+async function waitInPage(page, condition) {
+  const deadline = Date.now() + 30000;
+  while (!await page.evaluate(condition)) {
+    assert.ok(Date.now() < deadline, `timed out waiting for ${condition}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// Which build the page runs: its scripts' marks, and the build named in every address it loaded.
+async function runningBuild(page) {
+  return page.evaluate(() => ({
+    page: window.pageBuild ?? "first",
+    program: window.programBuild ?? "first",
+    addresses: [...new Set(performance.getEntriesByType("resource").map((entry) => new URL(entry.name).searchParams.get("build"))
+                                                                      .filter((build) => build !== null))],
+  }));
+}
+
+test("a new build over files served a month ago runs whole on the first reload, never mixed with the old one", async () => {
+  const folder = await oldSite();
+  const server = await serve(folder);
+  const context = await site.browser.newContext({ viewport: { width: 1400, height: 900 } });
+  try {
+    const page = await context.newPage();
+    page.setDefaultTimeout(30000);
+    recordErrors(page);
+    await page.goto(server.address);
+    await waitForRow(page, 9, programTitle);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // Visited again, so that the browser's cache has every file of the first build, fresh by their age.
+    await page.reload();
+    await waitForRow(page, 9, programTitle);
+    const version = /numerical-methods-([0-9a-f]{16})/.exec((await page.evaluate(() => caches.keys())).join())[1];
+    assert.deepEqual(await runningBuild(page), { page: "first", program: "first", addresses: [version] });
+
+    await copySecondBuild(folder, version);
+    await page.reload();
+    await waitForRow(page, 9, programTitle);
+    assert.deepEqual(await runningBuild(page), { page: "second", program: "second", addresses: ["5ec0dbu11d5ec0db"] });
+    // The new worker took over at once, with the new files in its cache, and dropped the old cache.
+    await waitInPage(page, async () => (await caches.keys()).join() === "numerical-methods-5ec0dbu11d5ec0db");
+    const cached = await page.evaluate(async () => (await (await caches.open("numerical-methods-5ec0dbu11d5ec0db")).match("page.js")).text());
+    assert.match(cached, /window.pageBuild = "second"/);
+    // Offline, the worker's copy is the second build whole.
+    await context.setOffline(true);
+    await page.reload();
+    await waitForRow(page, 9, programTitle);
+    assert.deepEqual(await runningBuild(page), { page: "second", program: "second", addresses: ["5ec0dbu11d5ec0db"] });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    server.stop();
+    await rm(folder, { recursive: true });
+  }
+});
+
+test("after one visit the page comes back offline from its service worker, an app with its icons", async () => {
+  // A context of its own: the service worker and its cache start empty.
+  const context = await site.browser.newContext({ viewport: { width: 1400, height: 900 } });
+  const page = await context.newPage();
+  page.setDefaultTimeout(30000);
+  recordErrors(page);
+  await page.goto(site.address);
+  await waitForRow(page, 9, programTitle);
+  const cacheName = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).join();
+  });
+  assert.match(cacheName, /^numerical-methods-[0-9a-f]{16}$/);
+
+  await context.setOffline(true);
+  const offline = await page.reload();
+  assert.ok(offline.fromServiceWorker());
+  await waitForRow(page, 9, programTitle);
+  await click(page, 40, 13);
+  await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
+
+  // The manifest and every icon it names, as an installing browser reads them.
+  const manifest = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector("link[rel=manifest]").href);
+    const manifest = await response.json();
+    manifest.iconsFetched = await Promise.all(manifest.icons.map(async (icon) => {
+      const image = new Image();
+      image.src = icon.src;
+      await image.decode();
+      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
+    }));
+    return manifest;
+  });
+  assert.equal(manifest.display, "standalone");
+  assert.deepEqual(manifest.iconsFetched, ["192x192 192x192", "512x512 512x512", "any 32x32"]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

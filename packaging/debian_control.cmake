@@ -1,4 +1,4 @@
-# Reads a field of debian/control, the source package's description of its packages, so that the
+# Reads debian/control and debian/changelog, the source package's description of its packages, so that the
 # package cpack makes says the same.
 #   debian_control_field(PARAGRAPH FIELD VARIABLE)
 # PARAGRAPH is Source for the source package's paragraph, or a binary package's name. A field of
@@ -30,4 +30,18 @@ function(debian_control_field paragraph field variable)
   string(REPLACE "\n " "\n" value "${value}")
   string(REGEX REPLACE "\\\${[^}]*}(, *)?" "" value "${value}")
   set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The version of the changelog's first entry: the upstream version and the Debian revision.
+#   debian_changelog_version(UPSTREAM_VARIABLE REVISION_VARIABLE)
+set(DEBIAN_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DEBIAN_CHANGELOG})
+
+function(debian_changelog_version upstream_variable revision_variable)
+  file(STRINGS ${DEBIAN_CHANGELOG} first_line LIMIT_COUNT 1)
+  if(NOT first_line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)-([^-)]+)\\) ")
+    message(FATAL_ERROR "debian/changelog's first line names no version with a Debian revision: ${first_line}")
+  endif()
+  set(${upstream_variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(${revision_variable} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_terminal.h"
 #include "app/print_results.h"
 #include "console/pc.h"
 #include "main_program/main_program.h"
@@ -52,12 +53,15 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
   RunMainProgram();
 }
 
-// The program in a window of its own.
-int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
+// The program in a window of its own. Where the window cannot open and no terminal shows what the
+// program says, as when its menu entry is chosen without SDL, it starts itself in the desktop's terminal.
+int RunInWindow(const CommandLine& commandLine, platform::Clock& clock, platform::ToneDevice& tones) {
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {
     std::fprintf(stderr, "numerical-methods: cannot open a window: %s\n", error.c_str());
+    if (StartedInTerminal() || !DisplayPresent()) return 1;
+    std::fprintf(stderr, "numerical-methods: %s\n", StartInDesktopTerminal(commandLine).c_str());
     return 1;
   }
   pc::Install(*window);
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
   platform::SteadyClock clock;
   const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
-    return RunInWindow(clock, *tones);
+    return RunInWindow(commandLine, clock, *tones);
   }
   return RunInTerminal(clock, *tones);
 }

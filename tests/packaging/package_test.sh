@@ -67,7 +67,7 @@ done
 quietly cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake"
 package=$(ls "$scratch"/package/*.deb)
 for file in usr/bin/numerical-methods usr/share/doc/numerical-methods/copyright \
-            usr/share/doc/numerical-methods/changelog.gz; do
+            usr/share/doc/numerical-methods/changelog.Debian.gz usr/share/lintian/overrides/numerical-methods; do
   dpkg-deb --contents "$package" | grep "\./$file\$" >/dev/null || fail "the package lacks $file"
 done
 dpkg-deb --extract "$package" "$scratch/unpacked"

@@ -85,6 +85,11 @@ bool TakePrintout(CommandLine& commandLine, std::string_view name) {
   return false;
 }
 
+bool TakePivot(CommandLine& commandLine, std::string_view) {
+  commandLine.pivot = true;
+  return true;
+}
+
 constexpr std::string_view kPrintWants = "gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png";
 
 // Every option of the command line. A new option is one entry here and its handler; a pair that
@@ -97,6 +102,7 @@ constexpr Option kOptions[] = {
     {"--sound", GoesWith::Run, "", TakeSound},
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
+    {"--pivot", GoesWith::Print, "", TakePivot},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kExclusive[] = {
@@ -196,6 +202,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
     if (!TakesArgumentCount(commandLine.printout, reading.operands.size())) {
       return Refused("--print takes " + std::string(kPrintWants));
     }
+    if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
     commandLine.printArguments = std::move(reading.operands);
   } else if (!reading.operands.empty()) {
     return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));
@@ -222,7 +229,7 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [NUMBERS... | -]\n"
+         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -]\n"
          "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
          "worked on screen and driven by the mouse or the keys.\n"
@@ -235,7 +242,8 @@ std::string HelpText() {
          "  --version   show the version and exit\n"
          "  --print     write what a method's screen shows to standard output, and exit:\n"
          "              gauss solves the 20 numbers given (row by row, each right-hand\n"
-         "              side last; read from standard input when none or - is given);\n"
+         "              side last; read from standard input when none or - is given;\n"
+         "              --pivot: with the choice of the leading element by column);\n"
          "              newton and runge-kutta write their tables; plot writes the\n"
          "              graphics screen to FILE.png\n"
          "\n"

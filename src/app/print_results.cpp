@@ -13,6 +13,7 @@
 #include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
+#include "methods/gauss/pivoting.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
@@ -26,10 +27,14 @@ namespace {
 constexpr std::string_view kProgramName = "numerical-methods: ";
 constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 
-// Rows 8 to 21 belong to a method's screen; Newton's table ends on row 18, above its buttons.
+// Rows 8 to 21 belong to a method's screen; Newton's table and the message under it end on row 20,
+// above its buttons.
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
-constexpr int kLastNewtonTableRow = 18;
+constexpr int kLastNewtonRow = 20;
+// Newton's count of approximations stands here, unless a message stands in place of the results.
+constexpr int kNewtonCountColumn = 40;
+constexpr int kNewtonCountRow = 13;
 
 // The Gauss result screen's roots line begins so.
 constexpr int kRootsColumn = 13;
@@ -126,13 +131,17 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 }  // namespace
 
-Printed PrintGauss(const std::vector<std::string>& numbers) {
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kGaussTitle);
-    RunGauss();
+  RunUntilWaiting(frontEnd, [pivot] {
+    if (pivot) {
+      RunGaussWithPivoting({}, 0);
+    } else {
+      DrawMethodHeader(kGaussTitle);
+      RunGauss();
+    }
   });
   const platform::TextScreen& shown = frontEnd.Shown();
   const bool rootsShown =
@@ -147,24 +156,40 @@ Printed PrintNewton() {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow), ""};
+  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
+  return {rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+          ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow), ""};
 }
 
 Printed PrintRungeKutta() {
-  platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kRungeKuttaTitle);
-    RunRungeKutta();
-  });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
+  // A table longer than one page is shown page by page, each with a click more on its page line: the
+  // first page whole, the others from that line on.
+  const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(CurrentRungeKuttaEquation());
+  const int pages = (static_cast<int>(steps.size()) + kRungeKuttaPageRows - 1) / kRungeKuttaPageRows;
+  Printed printed;
+  for (int page = 0; page < pages; ++page) {
+    platform::HeadlessFrontEnd frontEnd;
+    for (int click = 0; click < page; ++click) frontEnd.Click(40, kRungeKuttaPageLineRow - 1);
+    RunUntilWaiting(frontEnd, [] {
+      DrawMethodHeader(kRungeKuttaTitle);
+      RunRungeKutta();
+    });
+    const std::vector<std::string> rows =
+        ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
+    printed.rows.insert(printed.rows.end(), rows.begin(), rows.end());
+  }
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
+  return printed;
 }
 
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
-  if (!platform::WritePng(frontEnd.ShownSurface(), path)) {
-    return {
-        kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path)};
+  if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
+    return {kPrintFailedExitCode,
+            {},
+            std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path) + ": " + error};
   }
   return {};
 }
@@ -177,7 +202,7 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
       std::vector<std::string> numbers = arguments;
       if (fromInput) printed = ReadGaussNumbers(input, numbers);
-      if (printed.error.empty()) printed = PrintGauss(numbers);
+      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.pivot);
       break;
     }
     case Printout::Newton: printed = PrintNewton(); break;

@@ -12,7 +12,7 @@
 // own procedures compute and draw everything; here their rows are only read off.
 
 inline constexpr int kPrintedRootsExitCode = 0;
-inline constexpr int kPrintedMessageExitCode = 3;  // the Gauss method showed a message in place of the roots
+inline constexpr int kPrintedMessageExitCode = 3;  // a method showed a message in place of its results
 inline constexpr int kPrintFailedExitCode = 1;     // a file or standard output could not be written
 
 struct Printed {
@@ -22,11 +22,13 @@ struct Printed {
 };
 
 // The Gauss method on these 20 numbers, typed into its entry one a line: the rows of the result screen,
-// or the zero pivot message, or the overflow message. Texts that are not numbers the entry takes, or
+// or the zero pivot message, or the overflow message; with pivot, the method with the choice of the
+// leading element, whose message is the singular matrix. Texts that are not numbers the entry takes, or
 // another count than 20, are refused with kUsageExitCode before anything runs.
-Printed PrintGauss(const std::vector<std::string>& numbers);
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot = false);
 
-// The tables of Newton's method (the equation and its results) and of the Runge–Kutta method.
+// The tables of Newton's method (the equation and its results, or the message in their place) and of
+// the Runge–Kutta method, for the current variant.
 Printed PrintNewton();
 Printed PrintRungeKutta();
 

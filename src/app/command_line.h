@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "variant/variant_settings.h"
+
 // What the program's command line asks for, and where the program shows itself.
 
 enum class FrontEndChoice { Terminal, Window };
@@ -24,13 +26,19 @@ struct CommandLine {
   Printout printout = Printout::Gauss;         // with Print
   std::vector<std::string> printArguments;     // with Print: gauss's numbers or "-", plot's file
   bool pivot = false;                          // with Print of gauss: --pivot, the choice of the pivot
+  // A student's own variant: its keys given as options (--newton 'x^2-2' --x0 1), or a variant
+  // file with the name of one of its variants, if given. Read into variants by ReadCommandLineVariants.
+  std::vector<VariantSetting> variantSettings;
+  std::string variantFile;
+  std::string variantName;
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
-// gauss [--pivot] [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and --window
-// with at most one of --sound and --mute. Options come in any order, among the other arguments; a word
-// that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats the
-// user's words fit for the terminal.
+// gauss [--pivot] [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and
+// --window with at most one of --sound and --mute; with either, a variant: --variant FILE [--name NAME],
+// or the variant's keys as options, --KEY VALUE. Options come in any order, among the other arguments; a
+// word that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats
+// the user's words fit for the terminal.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started

@@ -2,32 +2,27 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
-namespace {
-
-std::vector<std::string> DesktopTerminalCommand(const std::string& program, const CommandLine& commandLine) {
-  std::vector<std::string> command = {"x-terminal-emulator", "-e", program, "--terminal"};
-  if (commandLine.sound == SoundChoice::On) command.push_back("--sound");
-  if (commandLine.sound == SoundChoice::Off) command.push_back("--mute");
-  return command;
-}
-
-}  // namespace
-
-std::string StartInDesktopTerminal(const CommandLine& commandLine) {
+std::string StartInDesktopTerminal(const std::vector<std::string_view>& arguments) {
   // The program's own file, wherever it was found: the terminal's PATH may differ from the desktop's.
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "cannot find the program's own file: " + error.message();
-  const std::vector<std::string> command = DesktopTerminalCommand(program.string(), commandLine);
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-  arguments.push_back(nullptr);
-  execvp(arguments[0], arguments.data());
+  std::vector<std::string> command = {"x-terminal-emulator", "-e", program.string(), "--terminal"};
+  // The same options, the window's aside; a word after -- is no option.
+  const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+  const auto window = std::find(arguments.begin(), optionsEnd, "--window");
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    if (argument != window) command.emplace_back(*argument);
+  }
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
   return "cannot start " + command[0] + ": " + std::strerror(errno);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_line_variants.h"
 #include "app/desktop_terminal.h"
 #include "app/print_results.h"
 #include "console/pc.h"
@@ -20,6 +22,7 @@
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "variant/current_variant.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ int PrintInLocaleCharset(const std::string& utf8) {
 }
 
 // The program in the terminal it was started in.
-int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
+int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_t openedChoice) {
   if (!StartedInTerminal()) {
     std::fputs("numerical-methods: needs a terminal: standard input and output must both be one\n", stderr);
     return 2;
@@ -50,22 +53,23 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
     return 2;
   }
   pc::Install(*terminal);
-  RunMainProgram();
+  RunMainProgram(openedChoice);
 }
 
 // The program in a window of its own. Where the window cannot open and no terminal shows what the
 // program says, as when its menu entry is chosen without SDL, it starts itself in the desktop's terminal.
-int RunInWindow(const CommandLine& commandLine, platform::Clock& clock, platform::ToneDevice& tones) {
+int RunInWindow(const std::vector<std::string_view>& arguments, platform::Clock& clock, platform::ToneDevice& tones,
+                std::uint8_t openedChoice) {
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {
     std::fprintf(stderr, "numerical-methods: cannot open a window: %s\n", error.c_str());
     if (StartedInTerminal() || !DisplayPresent()) return 1;
-    std::fprintf(stderr, "numerical-methods: %s\n", StartInDesktopTerminal(commandLine).c_str());
+    std::fprintf(stderr, "numerical-methods: %s\n", StartInDesktopTerminal(arguments).c_str());
     return 1;
   }
   pc::Install(*window);
-  RunMainProgram();
+  RunMainProgram(openedChoice);
 }
 
 // The click tones on the sound card, or silent pauses of the same length where they would sound in the
@@ -75,6 +79,22 @@ std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandL
   return platform::MakeSdlToneDevice();
 }
 
+// The variant the command line gives, the named one or the first of a file, made the current one: the
+// menu item the program opens at. False where it cannot be read, with the error written.
+bool TakeVariant(const CommandLine& commandLine, std::uint8_t& openedChoice) {
+  std::vector<Variant> variants;
+  std::string error;
+  if (!ReadCommandLineVariants(commandLine, variants, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  openedChoice = 0;
+  if (variants.empty()) return true;
+  CurrentVariant = std::move(variants.front());
+  openedChoice = MenuChoiceOf(CurrentVariant);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +102,8 @@ int main(int argc, char** argv) {
   // is), in the printouts and in the messages that repeat the user's words. Numbers keep the C
   // locale's way.
   std::setlocale(LC_CTYPE, "");
-  const CommandLine commandLine = ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine commandLine = ReadCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", commandLine.refusal.c_str()); return kUsageExitCode;
     case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText());
@@ -90,10 +111,12 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Print: return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run: break;
   }
+  std::uint8_t openedChoice = 0;
+  if (!TakeVariant(commandLine, openedChoice)) return kUsageExitCode;
   platform::SteadyClock clock;
   const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
-    return RunInWindow(commandLine, clock, *tones);
+    return RunInWindow(arguments, clock, *tones, openedChoice);
   }
-  return RunInTerminal(clock, *tones);
+  return RunInTerminal(clock, *tones, openedChoice);
 }

@@ -1,5 +1,7 @@
 #include "app/print_results.h"
 
+#include "app/command_line_variants.h"
+#include "app/variant_printouts.h"
 #include "app/word_reader.h"
 
 #include <algorithm>
@@ -194,7 +196,7 @@ Printed PrintPlot(const std::string& path) {
   return {};
 }
 
-int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
+Printed PrintAsAsked(const CommandLine& commandLine, std::FILE* input) {
   const std::vector<std::string>& arguments = commandLine.printArguments;
   Printed printed;
   switch (commandLine.printout) {
@@ -209,6 +211,10 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
     case Printout::RungeKutta: printed = PrintRungeKutta(); break;
     case Printout::Plot: printed = PrintPlot(arguments.front()); break;
   }
+  return printed;
+}
+
+int WritePrinted(const Printed& printed, std::FILE* output, std::FILE* errors) {
   if (!printed.error.empty()) {
     WriteError(errors, printed.error);
     return printed.exitCode;
@@ -220,4 +226,9 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
     return kPrintFailedExitCode;
   }
   return printed.exitCode;
+}
+
+int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
+  if (GivesVariant(commandLine)) return RunVariantPrintouts(commandLine, output, errors);
+  return WritePrinted(PrintAsAsked(commandLine, input), output, errors);
 }

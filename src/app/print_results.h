@@ -35,7 +35,14 @@ Printed PrintRungeKutta();
 // The graphics screen of Newton's method written to the file: no rows.
 Printed PrintPlot(const std::string& path);
 
-// --print as the command line asks: Gauss's numbers from `input` where none or "-" were given, the rows
+// The printout the command line asks for, Gauss's numbers from `input` where none or "-" were given,
+// for the current variant.
+Printed PrintAsAsked(const CommandLine& commandLine, std::FILE* input);
+
+// The rows written to `output` in the charset of the locale, or the error to `errors`; the exit code.
+int WritePrinted(const Printed& printed, std::FILE* output, std::FILE* errors);
+
+// --print as the command line asks, once, or for each variant it gives (variant_printouts.h): the rows
 // written to `output` in the charset of the locale (LC_CTYPE, set before), an error to `errors`.
 // Gives the exit code.
 int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors);

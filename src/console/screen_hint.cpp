@@ -24,3 +24,6 @@ void ShowScreenHint() {
   }
   pc::Front().ShowHint(text, english);
 }
+
+void SetScreenName(std::string_view name) { pc::Front().ShowScreenName(name); }
+void DescribeGraphicsScreen(std::string_view text) { pc::Front().DescribeGraphics(text); }

@@ -10,3 +10,9 @@ void SetScreenHint(std::string_view text, std::string_view english);
 
 // Shows the hint again, with the screen keys as they are now.
 void ShowScreenHint();
+
+// The name of the screen the user is on ("метод Гаусса"; none on the title screen), and the graphics
+// screen in words, for the front ends that can say them where the screen cannot (a web page's title,
+// its screen reader copy).
+void SetScreenName(std::string_view name);
+void DescribeGraphicsScreen(std::string_view text);

@@ -70,6 +70,7 @@ TEST(DesktopTerminal, WhereTheWindowCannotOpenTheProgramStartsInTheDesktopsTermi
     std::string options;
     std::string arguments;  // the terminal emulator's, a line each
   };
+  // The same options, --window aside.
   for (const Case& c : {Case{"--window", "-e\n" + program + "\n--terminal\n"},
                         Case{"--window --mute", "-e\n" + program + "\n--terminal\n--mute\n"},
                         Case{"--sound --window", "-e\n" + program + "\n--terminal\n--sound\n"}}) {

@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/command_line_variants.h"
 #include "app/desktop_terminal.h"
+#include "app/help_text.h"
 #include "app/print_results.h"
 #include "console/pc.h"
 #include "main_program/main_program.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-// Help and version come in the user's charset, in the terminal screen's characters and stand-ins (their
-// only letters beyond ASCII are the program's Cyrillic name). A failed write (a full disk, a closed
-// output) is an error like any other: exit code 1.
+// Help and version come in the user's charset, in the terminal screen's characters and stand-ins (in a
+// charset without Cyrillic, the Russian text and the program's name in Latin letters). A failed write
+// (a full disk, a closed output) is an error like any other: exit code 1.
 int PrintInLocaleCharset(const std::string& utf8) {
   const platform::TerminalCharset charset;
   std::string text;
@@ -106,8 +107,8 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", commandLine.refusal.c_str()); return kUsageExitCode;
-    case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText());
-    case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText());
+    case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText(MessagesLanguage()));
+    case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText(MessagesLanguage()));
     case CommandLine::Action::Print: return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run: break;
   }

@@ -9,14 +9,14 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/mouse.h"
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "main_program/main_program.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/pivoting.h"
-#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
 #include "platform/headless/headless_front_end.h"
@@ -38,19 +38,12 @@ constexpr int kLastNewtonRow = 20;
 constexpr int kNewtonCountColumn = 40;
 constexpr int kNewtonCountRow = 13;
 
-// The Gauss result screen's roots line begins so.
-constexpr int kRootsColumn = 13;
-constexpr int kRootsRow = 20;
-constexpr std::string_view kFirstRoot = "X1 = ";
-
-// Runs a method's screen on a fresh PC, as the main program leaves the PC for it, until the screen waits
-// for input that the script does not hold.
+// Runs a method's screen on a fresh PC, as the main program starts it, until the screen waits for input
+// that the script does not hold.
 template <typename Flow>
 void RunUntilWaiting(platform::HeadlessFrontEnd& frontEnd, Flow flow) {
   pc::Install(frontEnd);
-  HideTextCursor();
-  ResetMouse();
-  ShowMouse();
+  StartMainProgram();
   try {
     flow();
   } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
@@ -137,19 +130,17 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
-  RunUntilWaiting(frontEnd, [pivot] {
+  GaussOutcome outcome = GaussOutcome::Left;
+  RunUntilWaiting(frontEnd, [pivot, &outcome] {
     if (pivot) {
-      RunGaussWithPivoting({}, 0);
+      RunGaussWithPivoting({}, 0, outcome);
     } else {
       DrawMethodHeader(kGaussTitle);
-      RunGauss();
+      RunGauss(outcome);
     }
   });
-  const platform::TextScreen& shown = frontEnd.Shown();
-  const bool rootsShown =
-      RowText(shown, kRootsRow, kRootsColumn, kRootsColumn + static_cast<int>(kFirstRoot.size()) - 1) == kFirstRoot;
-  return {rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
-          ShownRows(shown, kFirstMethodRow, kLastMethodRow), ""};
+  return {outcome == GaussOutcome::RootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+          ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
 }
 
 Printed PrintNewton() {
@@ -187,7 +178,7 @@ Printed PrintRungeKutta() {
 
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
+  RunUntilWaiting(frontEnd, [] { PlotNewtonGraph(CurrentNewtonEquation()); });
   if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
     return {kPrintFailedExitCode,
             {},

@@ -32,6 +32,7 @@ struct Machine {
   MouseDriver mouse;
   KeyTargets keyTargets;
   std::vector<ScreenKey> screenKeys;
+  bool leaveAfterKeyScreen = false;
   ScreenHint hint;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
@@ -164,6 +165,12 @@ platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
 KeyTargets& Targets() { return TheMachine().keyTargets; }
 std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
+bool& LeaveAfterKeyScreen() { return TheMachine().leaveAfterKeyScreen; }
+
+void ClickEscapeLine() {
+  InputEvent landing;
+  if (FollowKeyTarget(KeyCode::Escape, landing) == KeyTargetStep::Click) PressKeyClick();
+}
 ScreenHint& Hint() { return TheMachine().hint; }
 
 SavedScreen SaveScreen() {
@@ -288,7 +295,7 @@ void Pause(int milliseconds) {
 void EndProgram(int exitCode) {
   Machine& machine = TheMachine();
   machine.frontEnd->End(machine.screen, exitCode);
-  std::abort();  // a front end's End never comes back
+  throw platform::ProgramEnded{exitCode};
 }
 
 }  // namespace pc

@@ -23,6 +23,12 @@ platform::TextScreen& Screen();
 MouseDriver& Mouse();
 KeyTargets& Targets();
 std::vector<ScreenKey>& ScreenKeys();
+// A key's screen asked that the screen under it be left when it is over.
+bool& LeaveAfterKeyScreen();
+
+// Esc as a loop reads it: the pointer to the line that Esc clicks, and the click, which the loop sees
+// at once.
+void ClickEscapeLine();
 
 // The hint that the screen set, before the screen keys are named after it.
 struct ScreenHint {
@@ -88,7 +94,8 @@ platform::InputEvent NextKey();
 // Lets the time pass without reading (a tone's wait).
 void Pause(int milliseconds);
 
-// Ends the program: the display is left as the user had it and the process exits with the code.
+// Ends the program, from wherever it runs: the display is left as the user had it, then
+// platform::ProgramEnded unwinds the program to the process's entry.
 [[noreturn]] void EndProgram(int exitCode);
 
 }  // namespace pc

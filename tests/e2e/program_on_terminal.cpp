@@ -390,18 +390,46 @@ std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
   return utf8;
 }
 
+// The bytes `last` were sent, and after the last `before`.
+testing::AssertionResult SentAfter(const std::string& output, const std::string& last, const std::string& before) {
+  const std::size_t lastAt = output.rfind(last);
+  if (lastAt == std::string::npos) return testing::AssertionFailure() << testing::PrintToString(last) << " never sent";
+  const std::size_t beforeAt = output.rfind(before);
+  if (beforeAt != std::string::npos && beforeAt > lastAt) {
+    return testing::AssertionFailure() << testing::PrintToString(before) << " sent after it";
+  }
+  return testing::AssertionSuccess();
+}
+
 void ExpectTerminalRestored(const ProgramOnTerminal& program) {
   EXPECT_FALSE(program.AlternateScreen());
   EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
   EXPECT_TRUE(program.CursorVisible());
   const std::string& output = program.Output();
-  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
+  EXPECT_TRUE(SentAfter(output, "\033[?1006l", "\033[?1006h")) << "SGR mouse coordinates left on";
+  // libvterm shows the cursor again when the alternate screen is left, but a terminal such as tmux
+  // does not: the cursor's restore must be among the bytes, xterm-256color's cnorm after its civis.
+  EXPECT_TRUE(SentAfter(output, "\033[?12l\033[?25h", "\033[?25l")) << "the cursor left hidden";
   EXPECT_TRUE(program.ModesAsBefore());
   EXPECT_EQ(program.RowText(1), kEarlierContent);
 }
 
 bool TitleShown(const ProgramOnTerminal& program) {
   return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
+}
+
+testing::AssertionResult GraphicsScreenOpened(ProgramOnTerminal& program, const std::function<bool()>& drawn) {
+  if (!program.WaitFor([&] { return TitleShown(program); })) {
+    return testing::AssertionFailure() << "no title screen\n" << program.Dump();
+  }
+  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
+  if (!program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); })) {
+    return testing::AssertionFailure() << "no Newton screen\n" << program.Dump();
+  }
+  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
+  if (!program.WaitFor(drawn)) return testing::AssertionFailure() << "no picture\n" << program.Dump();
+  program.ReadUntilQuiet(300ms);
+  return testing::AssertionSuccess();
 }
 
 }  // namespace e2e

@@ -209,10 +209,11 @@ TEST_F(KeysTest, EveryScreenSaysWhatItWants) {
       {{KeyCode::Up, KeyCode::Enter},
        "",
        "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню"},  // the zero pivot
-      {{KeyCode::Enter}, "", "Esc — вернуться в меню"},
-      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню"},
+      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
+      // The zero pivot.
+      {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню, P (З) — с выбором главного элемента"},
+      {{KeyCode::Enter}, "", "Esc — вернуться в меню, V (М) — ваш вариант"},
+      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню, V (М) — ваш вариант"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter}, "", "Щелчок или Esc — продолжить"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter, KeyCode::Escape}, "", "Мышь или ↑↓ и Enter — выбрать пункт"},
   };

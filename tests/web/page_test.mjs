@@ -228,7 +228,7 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.keyboard.press("Enter");
   await page.clock.runFor(clickTones);
   await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
-  assert.deepEqual(await hint(page), ["Esc — вернуться в меню", "Esc: back to the menu"]);
+  assert.deepEqual(await hint(page), ["Esc — вернуться в меню, V (М) — ваш вариант", "Esc: back to the menu, V: your variant"]);
   await page.keyboard.press("ArrowDown");
   await waitForColour(page, menuLine(20), yellow);
   await page.keyboard.press("Enter");
@@ -272,7 +272,7 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6");
   await page.keyboard.press("Enter");
   await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
-  await waitForHint(page, "Esc — вернуться в меню");
+  await waitForHint(page, "Esc — вернуться в меню, P (З) — с выбором главного элемента");
   await page.keyboard.press("Tab");
   await waitForColour(page, menuLine(22), yellow);
   await page.keyboard.press("Enter");

@@ -6,6 +6,27 @@
 #include "methods/gauss/pivoting.h"
 #include "methods/gauss/result_screen.h"
 #include "methods/gauss/zero_pivot_message.h"
+#include "variant/current_variant.h"
+
+namespace {
+
+// A student's own system, as the variant gives it: solved at once, as if it had been typed, with the
+// choice of the leading element where the variant asks for it.
+void RunGaussVariant(const GaussVariant& variant, GaussOutcome& outcome) {
+  const CoefficientMatrix matrix{variant.numbers};
+  if (variant.pivot) {
+    RunGaussWithPivoting(matrix, kAllCoefficients, outcome);
+    return;
+  }
+  bool Solvable = true;
+  GaussSolution solution;
+  SolveGauss(matrix, Solvable, solution);
+  if (!Solvable) DrawZeroPivotMessage();
+  outcome = OutcomeShown(Solvable, solution);
+  WaitReturnButton();
+}
+
+}  // namespace
 
 void RunGauss() {
   GaussOutcome outcome;
@@ -14,6 +35,10 @@ void RunGauss() {
 
 void RunGauss(GaussOutcome& outcome) {
   outcome = GaussOutcome::Left;
+  if (CurrentVariant.gauss) {
+    RunGaussVariant(*CurrentVariant.gauss, outcome);
+    return;
+  }
   bool Solvable = true;
   CoefficientMatrix matrix{};
   DrawEntryGrid();

@@ -47,7 +47,7 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
   std::vector<Variant> variants;
   std::string error;
   if (!ReadCommandLineVariants(commandLine, variants, error)) {
-    std::fprintf(errors, "%s\n", error.c_str());
+    WriteVariantError(errors, error);
     return kUsageExitCode;
   }
   variants.erase(
@@ -55,7 +55,7 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
                      [&](const Variant& variant) { return !Holds(variant, MethodOf(commandLine.printout)); }),
       variants.end());
   if (const std::string why = WhyNotPrinted(commandLine, variants); !why.empty()) {
-    std::fprintf(errors, "%s%s\n", std::string(kProgramName).c_str(), why.c_str());
+    WriteVariantError(errors, std::string(kProgramName) + why);
     return kUsageExitCode;
   }
   int exitCode = kPrintedRootsExitCode;

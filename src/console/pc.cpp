@@ -33,6 +33,7 @@ struct Machine {
   KeyTargets keyTargets;
   std::vector<ScreenKey> screenKeys;
   ScreenHint hint;
+  std::string reading;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
@@ -156,10 +157,11 @@ MouseDriver& Mouse() { return TheMachine().mouse; }
 KeyTargets& Targets() { return TheMachine().keyTargets; }
 std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
 ScreenHint& Hint() { return TheMachine().hint; }
+std::string& Reading() { return TheMachine().reading; }
 
 SavedScreen SaveScreen() {
   const Machine& machine = TheMachine();
-  return {machine.screen, machine.mouse, machine.keyTargets, machine.hint, machine.screenKeys};
+  return {machine.screen, machine.mouse, machine.keyTargets, machine.hint, machine.reading, machine.screenKeys};
 }
 
 void RestoreScreen(const SavedScreen& saved) {
@@ -168,6 +170,8 @@ void RestoreScreen(const SavedScreen& saved) {
   machine.mouse = saved.mouse;
   machine.keyTargets = saved.targets;
   machine.hint = saved.hint;
+  machine.reading = saved.reading;
+  machine.frontEnd->ShowReading(machine.reading);
   machine.screenKeys = saved.screenKeys;
   machine.keyClickReleasePending = false;  // a key click of the other screen is over with it
   machine.lastPresented.reset();

@@ -24,3 +24,9 @@ void ShowScreenHint() {
   }
   pc::Front().ShowHint(text, english);
 }
+
+void SetScreenReading(std::string_view text) {
+  if (pc::Reading() == text) return;
+  pc::Reading() = text;
+  pc::Front().ShowReading(text);
+}

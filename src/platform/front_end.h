@@ -69,6 +69,11 @@ class FrontEnd {
   // names them too). A front end with room for buttons beside the screen shows one for each.
   virtual void ShowScreenKeys(const std::vector<ScreenKeyButton>& /*keys*/) {}
 
+  // What the screen says when read aloud (UTF-8): its words and numbers without box lines or shades, for
+  // a front end that gives screen readers a copy of the screen, in place of the screen's rows; empty for
+  // the rows. From now until the next call.
+  virtual void ShowReading(std::string_view /*text*/) {}
+
   // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
   // for the next read; the display is kept up meanwhile where it needs it.
   virtual void Pause(int milliseconds) = 0;

@@ -2,6 +2,7 @@
 
 #include "method_frame/method_frame.h"
 #include "methods/gauss/entry_grid.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/result_screen.h"
 #include "methods/gauss/zero_pivot_message.h"
 
@@ -14,7 +15,13 @@ void RunGauss() {
     return;
   }
   GaussSolution solution;
+  const bool allEntered = Solvable;  // a first number of 0 stopped the entry: there is no matrix
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
+  if (allEntered) {
+    OfferGaussSteps(matrix, solution);
+  } else {
+    RefuseGaussSteps();
+  }
   WaitReturnButton();
 }

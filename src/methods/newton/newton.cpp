@@ -10,6 +10,7 @@
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/newton_steps.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool OnButton(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; 
 void RunNewton() {
   std::vector<NewtonStep> iterations;
   SolveNewton(iterations);
+  OfferNewtonSteps(iterations);
   bool done = false;
   bool left = false;
   bool right = false;

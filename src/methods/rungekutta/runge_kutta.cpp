@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/real.h"
 #include "method_frame/method_frame.h"
+#include "methods/rungekutta/runge_kutta_steps.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void WriteTableRow(std::int16_t i, const RungeKuttaStep& step) {
 void RunRungeKutta() {
   std::vector<RungeKuttaStep> steps;
   SolveRungeKutta(steps);
+  OfferRungeKuttaSteps(steps);
   WaitReturnButton();
 }
 

@@ -107,8 +107,10 @@ void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer)
   shownText_ = shown;
   RenderTextScreen(screen, pointer, textImage_);
   ShowImage(textImage_);
-  ShowCopy(ScreenText(screen));
+  ShowCopy(reading_.empty() ? ScreenText(screen) : reading_);
 }
+
+void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
 
 bool WebFrontEnd::StartGraphics() {
   graphics_ = true;

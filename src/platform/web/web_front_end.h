@@ -35,6 +35,8 @@ class WebFrontEnd final : public FrontEnd {
   void ShowHint(std::string_view text, std::string_view english) override;
   // A button under the canvas for each, which types its letter.
   void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override;
+  // The screen readers' copy says this in place of the screen's rows, from the next screen shown on.
+  void ShowReading(std::string_view text) override;
 
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
@@ -74,6 +76,7 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<ShownGraphics> shownGraphics_;
   std::string shownCopy_;  // the screen readers' copy of the screen, and the hint as its last line
   std::string hint_;
+  std::string reading_;    // in place of the screen's rows in the copy, where the screen set one
   IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
   IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -85,6 +86,17 @@ bool TakePrintout(CommandLine& commandLine, std::string_view name) {
   return false;
 }
 
+bool TakeSteps(CommandLine& commandLine, std::string_view) {
+  commandLine.steps = true;
+  return true;
+}
+
+bool TakeFormat(CommandLine& commandLine, std::string_view name) {
+  const std::optional<report::Format> format = report::FormatNamed(name);
+  if (format) commandLine.format = *format;
+  return format.has_value();
+}
+
 constexpr std::string_view kPrintWants = "gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png";
 
 // Every option of the command line. A new option is one entry here and its handler; a pair that
@@ -97,6 +109,8 @@ constexpr Option kOptions[] = {
     {"--sound", GoesWith::Run, "", TakeSound},
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
+    {"--steps", GoesWith::Print, "", TakeSteps},
+    {"--format", GoesWith::Print, "text, csv, markdown, latex or json", TakeFormat},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kExclusive[] = {
@@ -196,6 +210,12 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
     if (!TakesArgumentCount(commandLine.printout, reading.operands.size())) {
       return Refused("--print takes " + std::string(kPrintWants));
     }
+    const bool formatGiven = std::find_if(reading.given.begin(), reading.given.end(), [](const Option* option) {
+                               return option->name == "--format";
+                             }) != reading.given.end();
+    if (commandLine.printout == Printout::Plot && (commandLine.steps || formatGiven)) {
+      return Refused("--print plot writes a PNG picture: --steps and --format go with gauss, newton and runge-kutta");
+    }
     commandLine.printArguments = std::move(reading.operands);
   } else if (!reading.operands.empty()) {
     return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));
@@ -222,8 +242,9 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [NUMBERS... | -]\n"
-         "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
+         "       numerical-methods --print gauss [NUMBERS... | -] [--steps] [--format F]\n"
+         "       numerical-methods --print newton | runge-kutta [--steps] [--format F]\n"
+         "       numerical-methods --print plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
          "worked on screen and driven by the mouse or the keys.\n"
          "\n"
@@ -238,6 +259,9 @@ std::string HelpText() {
          "              side last; read from standard input when none or - is given);\n"
          "              newton and runge-kutta write their tables; plot writes the\n"
          "              graphics screen to FILE.png\n"
+         "  --steps     with --print: the steps view's screens in place of the results\n"
+         "  --format F  with --print: text (the screen's rows, the default), csv,\n"
+         "              markdown, latex (a document for pdflatex) or json\n"
          "\n"
          "Without an option it runs in the terminal it was started in or, started from the\n"
          "desktop, in a window. The click tones play on the sound card of the machine it\n"
@@ -250,6 +274,9 @@ std::string HelpText() {
          "  Enter, Space              click where the pointer is\n"
          "  Esc                       back to the menu, also from the Gauss entry;\n"
          "                            closes the graph; nothing on the title screen\n"
+         "  S (Ы)                     on a method's results: the steps, page by page\n"
+         "  Left, Right, PgUp, PgDn   in the steps: the page before or after\n"
+         "  Home, End, Esc            in the steps: the first, the last page; back\n"
          "  Backspace                 take back the last character typed\n"
          "  Alt+Enter                 full screen on and off (window)\n"
          "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";

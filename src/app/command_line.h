@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/report_writers.h"
+
 // What the program's command line asks for, and where the program shows itself.
 
 enum class FrontEndChoice { Terminal, Window };
@@ -18,15 +20,18 @@ struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Print, Refuse };
 
   Action action = Action::Run;
-  std::optional<FrontEndChoice> frontEnd;      // with Run: --terminal or --window, if given
-  SoundChoice sound = SoundChoice::Automatic;  // with Run
-  std::string refusal;                         // with Refuse: the one-line message for standard error
-  Printout printout = Printout::Gauss;         // with Print
-  std::vector<std::string> printArguments;     // with Print: gauss's numbers or "-", plot's file
+  std::optional<FrontEndChoice> frontEnd;        // with Run: --terminal or --window, if given
+  SoundChoice sound = SoundChoice::Automatic;    // with Run
+  std::string refusal;                           // with Refuse: the one-line message for standard error
+  Printout printout = Printout::Gauss;           // with Print
+  std::vector<std::string> printArguments;       // with Print: gauss's numbers or "-", plot's file
+  bool steps = false;                            // with Print: --steps, the steps view's screens
+  report::Format format = report::Format::Text;  // with Print: --format, but for the plot
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
-// gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE; or at most one of --terminal and --window
+// gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE, the first three also with --steps and
+// --format text|csv|markdown|latex|json; or at most one of --terminal and --window
 // with at most one of --sound and --mute. Options come in any order, among the other arguments; a word
 // that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats the
 // user's words fit for the terminal.

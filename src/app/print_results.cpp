@@ -13,13 +13,20 @@
 #include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
+#include "methods/gauss/gauss_report.h"
+#include "methods/gauss/gauss_solution.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "methods/newton/newton.h"
+#include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
+#include "methods/rungekutta/runge_kutta_steps.h"
+#include "platform/cp866.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/surface_png.h"
 #include "platform/quoted_word.h"
 #include "platform/terminal/terminal_charset.h"
+#include "report/report_writers.h"
 
 namespace {
 
@@ -59,13 +66,13 @@ std::string RowText(const platform::TextScreen& screen, int row, int firstColumn
   return text;
 }
 
-// The rows from first to last without their trailing blanks, and without the blank rows at either end.
+// The rows from first to last without their trailing blanks, and without the blank rows at either end (UTF-8).
 std::vector<std::string> ShownRows(const platform::TextScreen& screen, int first, int last) {
   std::vector<std::string> rows;
   for (int row = first; row <= last; ++row) {
     std::string text = RowText(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
-    rows.push_back(std::move(text));
+    rows.push_back(platform::Utf8OfCp866(text));
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::size_t leadingBlank = 0;
@@ -76,6 +83,40 @@ std::vector<std::string> ShownRows(const platform::TextScreen& screen, int first
 
 Printed Refused(std::string reason) {
   return {kUsageExitCode, {}, std::string(kProgramName) + "--print gauss: " + std::move(reason)};
+}
+
+// A method's title line as words: without its shades, one blank between words.
+std::string TitleWords(std::string_view titleLine) {
+  std::string words;
+  for (const char character : platform::Cp866OfUtf8(titleLine)) {
+    const bool shade = std::string_view("\xB0\xB1\xB2").find(character) != std::string_view::npos;  // ░▒▓
+    if (shade || (character == ' ' && (words.empty() || words.back() == ' '))) continue;
+    words += character;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return platform::Utf8OfCp866(words);
+}
+
+// The steps view's pages of text as it draws them, each with its rows.
+std::vector<report::Screen> StepsScreens(std::string_view methodTitle, const std::vector<StepsPage>& pages) {
+  std::vector<report::Screen> screens;
+  for (std::size_t number = 0; number < pages.size(); ++number) {
+    if (pages[number].drawGraphics) continue;
+    platform::HeadlessFrontEnd frontEnd;
+    pc::Install(frontEnd);
+    DrawStepsPage(methodTitle, pages[number].screen, static_cast<int>(number), static_cast<int>(pages.size()));
+    pc::Present();
+    report::Screen screen = pages[number].screen;
+    screen.rows = ShownRows(frontEnd.Shown(), kFirstStepsRow, kLastStepsRow);
+    screens.push_back(std::move(screen));
+  }
+  return screens;
+}
+
+// The result screen's report with the rows the screen showed.
+report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
+  screen.rows = std::move(rows);
+  return screen;
 }
 
 // The real type's range as a message states it.
@@ -126,8 +167,11 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 }  // namespace
 
-Printed PrintGauss(const std::vector<std::string>& numbers) {
+Printed PrintGauss(const std::vector<std::string>& numbers, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
+  CoefficientMatrix entered{};
+  for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
+  const GaussSolution solution = ComputeGaussSolution(entered);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
   RunUntilWaiting(frontEnd, [] {
@@ -137,26 +181,49 @@ Printed PrintGauss(const std::vector<std::string>& numbers) {
   const platform::TextScreen& shown = frontEnd.Shown();
   const bool rootsShown =
       RowText(shown, kRootsRow, kRootsColumn, kRootsColumn + static_cast<int>(kFirstRoot.size()) - 1) == kFirstRoot;
-  return {rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
-          ShownRows(shown, kFirstMethodRow, kLastMethodRow), ""};
+  Printed printed{rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode, {TitleWords(kGaussTitle), {}}, ""};
+  // A first number of 0 stops the entry: there is no matrix, and no steps.
+  if (steps && entered(1, 1) != 0) {
+    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
+  } else {
+    printed.report.screens = {
+        WithRows(GaussResultReport(entered, solution), ShownRows(shown, kFirstMethodRow, kLastMethodRow))};
+  }
+  return printed;
 }
 
-Printed PrintNewton() {
+Printed PrintNewton(bool steps) {
+  const std::vector<NewtonStep> iterations = IterateNewton();
+  Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
+  if (steps) {
+    printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(iterations));
+    return printed;
+  }
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow), ""};
+  printed.report.screens = {
+      WithRows(NewtonResultReport(iterations), ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow))};
+  return printed;
 }
 
-Printed PrintRungeKutta() {
+Printed PrintRungeKutta(bool steps) {
+  const std::vector<RungeKuttaStep> integration = IntegrateRungeKutta();
+  Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
+  if (steps) {
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(integration));
+    return printed;
+  }
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] {
     DrawMethodHeader(kRungeKuttaTitle);
     RunRungeKutta();
   });
-  return {0, ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
+  printed.report.screens = {
+      WithRows(RungeKuttaResultReport(integration), ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow))};
+  return printed;
 }
 
 Printed PrintPlot(const std::string& path) {
@@ -177,19 +244,28 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
       std::vector<std::string> numbers = arguments;
       if (fromInput) printed = ReadGaussNumbers(input, numbers);
-      if (printed.error.empty()) printed = PrintGauss(numbers);
+      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.steps);
       break;
     }
-    case Printout::Newton: printed = PrintNewton(); break;
-    case Printout::RungeKutta: printed = PrintRungeKutta(); break;
+    case Printout::Newton: printed = PrintNewton(commandLine.steps); break;
+    case Printout::RungeKutta: printed = PrintRungeKutta(commandLine.steps); break;
     case Printout::Plot: printed = PrintPlot(arguments.front()); break;
   }
   if (!printed.error.empty()) {
     WriteError(errors, printed.error);
     return printed.exitCode;
   }
-  const platform::TerminalCharset charset;
-  for (const std::string& row : printed.rows) std::fprintf(output, "%s\n", charset.EncodeCp866(row).c_str());
+  // The text is what the screen showed, in the user's charset; the other formats are UTF-8 by their nature.
+  const std::string written = report::Write(printed.report, commandLine.format);
+  if (commandLine.format == report::Format::Text) {
+    const platform::TerminalCharset charset;
+    for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::fprintf(output, "%s\n",
+                   charset.EncodeCp866(platform::Cp866OfUtf8(written.substr(start, end - start))).c_str());
+    }
+  } else {
+    std::fputs(written.c_str(), output);
+  }
   if (std::fflush(output) != 0 || std::ferror(output)) {
     WriteError(errors, std::string(kProgramName) + "cannot write to standard output");
     return kPrintFailedExitCode;

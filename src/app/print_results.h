@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "report/screen_report.h"
 
 // --print: a method's screen runs on a headless PC, no user watching, and what it then shows is written
-// out: the rows that hold the results as text, or the graphics screen as a PNG picture. The screens'
-// own procedures compute and draw everything; here their rows are only read off.
+// out: the rows that hold the results as text, or the graphics screen as a PNG picture; with --steps the
+// pages of its steps view, one after another. The screens' own procedures compute and draw everything; here
+// their rows are only read off, beside the report of what they show that the methods make from the same
+// computation, for the formats other than text.
 
 inline constexpr int kPrintedRootsExitCode = 0;
 inline constexpr int kPrintedMessageExitCode = 3;  // the Gauss method showed a message in place of the roots
@@ -17,23 +20,25 @@ inline constexpr int kPrintFailedExitCode = 1;     // a file or standard output 
 
 struct Printed {
   int exitCode = 0;
-  std::vector<std::string> rows;  // in code page 866, as the screen has them, without their trailing blanks
-  std::string error;              // with a failure: the one line for standard error
+  report::Report report;  // the screens with their rows as shown (without trailing blanks) and what they show
+  std::string error;      // with a failure: the one line for standard error
 };
 
 // The Gauss method on these 20 numbers, typed into its entry one a line: the rows of the result screen,
-// or the zero pivot message, or the overflow message. Texts that are not numbers the entry takes, or
+// or the zero pivot message, or the overflow message; or the pages of its steps, but where the entry
+// stopped on a first number of 0, which leaves no steps. Texts that are not numbers the entry takes, or
 // another count than 20, are refused with kUsageExitCode before anything runs.
-Printed PrintGauss(const std::vector<std::string>& numbers);
+Printed PrintGauss(const std::vector<std::string>& numbers, bool steps = false);
 
-// The tables of Newton's method (the equation and its results) and of the Runge–Kutta method.
-Printed PrintNewton();
-Printed PrintRungeKutta();
+// The tables of Newton's method (the equation and its results) and of the Runge–Kutta method; or their
+// steps' pages of text (Newton's graphics page is not text).
+Printed PrintNewton(bool steps = false);
+Printed PrintRungeKutta(bool steps = false);
 
 // The graphics screen of Newton's method written to the file: no rows.
 Printed PrintPlot(const std::string& path);
 
-// --print as the command line asks: Gauss's numbers from `input` where none or "-" were given, the rows
-// written to `output` in the charset of the locale (LC_CTYPE, set before), an error to `errors`.
-// Gives the exit code.
+// --print as the command line asks: Gauss's numbers from `input` where none or "-" were given, the report
+// written to `output` in its format, the text in the charset of the locale (LC_CTYPE, set before) and the
+// other formats in UTF-8, an error to `errors`. Gives the exit code.
 int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors);

@@ -66,8 +66,8 @@ Button ButtonAt(int column, int row) {
 void DrawButtons(int page, int count, Button hovered) {
   WriteAt(kLineColumn, kButtonRow, kRed, "│");
   for (const ButtonPlace& place : kButtons) {
-    const bool leadsNowhere = (place.button == Button::Back && page == 0) ||
-                              (place.button == Button::Next && page == count - 1);
+    const bool leadsNowhere =
+        (place.button == Button::Back && page == 0) || (place.button == Button::Next && page == count - 1);
     const int colour = leadsNowhere ? kDarkGrey : place.button == hovered ? kYellow : kRed;
     WriteAt(place.column, kButtonRow, colour, place.text);
     WriteAt(place.column + Width(place.text), kButtonRow, kRed, "│");
@@ -99,10 +99,10 @@ int DrawTable(const report::Table& table, int row) {
     int column = left + 1;
     for (std::size_t index = 0; index < widths.size(); ++index) {
       const report::Cell& cell = cells[index];
-      const int colour = headings                                 ? kGreen
-                         : cell.mark == report::Mark::Zero        ? kLightRed
-                         : cell.mark == report::Mark::Changed     ? kWhite
-                                                                  : kCyan;
+      const int colour = headings                             ? kGreen
+                         : cell.mark == report::Mark::Zero    ? kLightRed
+                         : cell.mark == report::Mark::Changed ? kWhite
+                                                              : kCyan;
       const int pad = widths[index] - 1 - Width(cell.text);
       WriteAt(cell.number ? column + pad : column + 1, at, colour, cell.text);
       WriteAt(column + widths[index], at, kGreen, "│");
@@ -215,7 +215,7 @@ Turn RunGraphicsPage(const StepsPage& page) {
   if (driver == kGraphicsNotDetected) return Turn::Back;
   page.drawGraphics();
   SetColor(kLightGrey);
-  OutTextXY(8, 468, "Щелчок или <──, PgUp, Home — к таблице, Esc — вернуться");
+  OutTextXY(8, 468, "Щелчок или <──, PgUp, Home - к таблице, Esc - вернуться");
   SetKeyTargets({}, kNoEscapeLine, kPageKeys);
   SetScreenHint("Щелчок или ←, PgUp, Home — к таблице, Esc — вернуться",
                 "Click or Left, PgUp, Home: back to the table, Esc: back to the results");
@@ -242,7 +242,8 @@ void DrawStepsPage(std::string_view methodTitle, const report::Screen& page, int
   DrawLine(kTitleRow - 1, kGreen, kShadedLine);
   DrawLine(kTitleRow, kGreen, methodTitle);
   DrawLine(kTitleRow + 1, kGreen, kShadedLine);
-  WriteCentred(kHeadingRow, kWhite, page.title + "  (" + std::to_string(number + 1) + "/" + std::to_string(count) + ")");
+  WriteCentred(kHeadingRow, kWhite,
+               page.title + "  (" + std::to_string(number + 1) + "/" + std::to_string(count) + ")");
   DrawBlocks(page.blocks);
   DrawLine(kButtonRow - 1, kRed, kButtonsTop);
   DrawButtons(number, count, Button::None);

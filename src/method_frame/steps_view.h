@@ -25,7 +25,7 @@ void DrawStepsPage(std::string_view methodTitle, const report::Screen& page, int
 
 // The rows of a drawn page that say its steps: from the method's title to the last row above the buttons.
 inline constexpr int kFirstStepsRow = 2;
-inline constexpr int kLastStepsRow = 20;
+inline constexpr int kLastStepsRow = 21;
 
 // The text that the steps view's letter key stands for, for the screens that offer it.
 inline constexpr char kStepsKey = 'S';

@@ -46,6 +46,7 @@ constexpr Replacement kReplacements[] = {
     {"₄", "\\ensuremath{_4}"},
     {"ₖ", "\\ensuremath{_k}"},
     {"—", "---"},
+    {"─", "---"},
     {"–", "--"},
     {"…", "\\ldots{}"},
 };

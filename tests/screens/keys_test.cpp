@@ -209,10 +209,13 @@ TEST_F(KeysTest, EveryScreenSaysWhatItWants) {
       {{KeyCode::Up, KeyCode::Enter},
        "",
        "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню"},
-      {{KeyCode::Up, KeyCode::Enter}, "0\n", "Esc — вернуться в меню"},  // the zero pivot
-      {{KeyCode::Enter}, "", "Esc — вернуться в меню"},
-      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню"},
+      {{KeyCode::Up, KeyCode::Enter}, kTridiagonal, "Esc — вернуться в меню, S (Ы) — шаги решения"},
+      // The zero leading element: no matrix, so no steps.
+      {{KeyCode::Up, KeyCode::Enter},
+       "0\n",
+       "Esc — вернуться в меню, S (Ы) — шаги решения: нет, ввод остановлен на первом числе 0"},
+      {{KeyCode::Enter}, "", "Esc — вернуться в меню, S (Ы) — шаги решения"},
+      {{KeyCode::Down, KeyCode::Enter}, "", "Esc — вернуться в меню, S (Ы) — шаги решения"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter}, "", "Щелчок или Esc — продолжить"},
       {{KeyCode::Enter, KeyCode::Down, KeyCode::Enter, KeyCode::Escape}, "", "Мышь или ↑↓ и Enter — выбрать пункт"},
   };

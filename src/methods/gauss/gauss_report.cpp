@@ -19,7 +19,7 @@ void AddGrid(report::Screen& screen, const char* title, const CoefficientMatrix&
 
 report::Screen GaussResultReport(const CoefficientMatrix& entered, const GaussSolution& solution) {
   report::Screen screen;
-  screen.title = "РЕШЕНИЕ МЕТОДОМ ГАУССА";
+  screen.title = "РЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЙ";
   if (!solution.solvable) {
     screen.AddMessage("ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ");
     return screen;

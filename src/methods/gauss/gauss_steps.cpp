@@ -13,9 +13,7 @@ namespace {
 constexpr int kWidth = 3;
 constexpr int kDecimals = 4;
 
-std::string Shown(Real value) {
-  return WithinRealType(value) ? FormatReal(value, kWidth, kDecimals) : "ПЕРЕПОЛНЕНИЕ";
-}
+std::string Shown(Real value) { return WithinRealType(value) ? FormatReal(value, kWidth, kDecimals) : "ПЕРЕПОЛНЕНИЕ"; }
 
 std::string Element(int row, int column) { return "a" + std::to_string(row) + std::to_string(column); }
 std::string Number(int value) { return std::to_string(value); }
@@ -43,10 +41,11 @@ report::Screen EliminationPage(const EliminationStep& step) {
   std::string divided;
   for (int j = k; j <= kMatrixColumns; ++j) divided += " " + Shown(step.after(k, j));
   page.AddLine("Ведущий элемент " + Element(k, k) + " = " + Shown(step.pivot) + "; строка " + Number(k) +
-               " делится на него:" + divided);
+               " делится на него:");
+  page.AddLine("строка " + Number(k) + " := строка " + Number(k) + " / " + Shown(step.pivot) + " =" + divided);
   for (int i = k + 1; i <= kEquations; ++i) {
-    page.AddLine("строка " + Number(i) + " := строка " + Number(i) + " - " + Shown(step.factors[i - 1]) +
-                 " ∙ строка " + Number(k) + "   (множитель " + Element(i, k) + ")");
+    page.AddLine("строка " + Number(i) + " := строка " + Number(i) + " - " + Shown(step.factors[i - 1]) + " ∙ строка " +
+                 Number(k) + "   (множитель " + Element(i, k) + ")");
   }
   AddMatrix(page, step.after, &step.before);
   return page;
@@ -61,7 +60,8 @@ report::Screen FourthPivotPage(const CoefficientMatrix& w) {
   for (int i = 1; i <= kEquations; ++i) {
     std::vector<report::Cell> cells = {report::Words(Number(i))};
     for (int j = 1; j <= kMatrixColumns; ++j) {
-      cells.push_back(ShownNumber(w(i, j), kWidth, kDecimals, i == 4 && j == 4 ? report::Mark::Changed : report::Mark::None));
+      cells.push_back(
+          ShownNumber(w(i, j), kWidth, kDecimals, i == 4 && j == 4 ? report::Mark::Changed : report::Mark::None));
     }
     table.rows.push_back(cells);
   }
@@ -91,7 +91,8 @@ report::Screen BackSubstitutionPage(const CoefficientMatrix& w, const std::array
 report::Screen ResidualsPage(const GaussSolution& solution) {
   report::Screen page;
   page.title = "Невязки";
-  page.AddLine("r(k) = a(k)5 - (((a(k)4∙x4 + a(k)3∙x3) + a(k)2∙x2) + a(k)1∙x1), по матрице, как она введена");
+  page.AddLine("r(k) = a(k)5 - (((a(k)4∙x4 + a(k)3∙x3) + a(k)2∙x2) + a(k)1∙x1)");
+  page.AddLine("по матрице, как она введена: правая часть минус левая");
   report::Table& table = page.AddTable({"уравнение", "невязка"});
   for (int k = 1; k <= kEquations; ++k) {
     table.rows.push_back({report::Words(Number(k)), ShownNumber(solution.residuals[k - 1], 3, 8)});
@@ -126,9 +127,8 @@ std::vector<StepsPage> GaussStepsPages(const CoefficientMatrix& entered, const G
 }
 
 void OfferGaussSteps(const CoefficientMatrix& entered, const GaussSolution& solution) {
-  SetScreenKeys({{kStepsKey, "шаги решения", "the steps", [entered, solution] {
-                    RunStepsView(kGaussTitle, GaussStepsPages(entered, solution));
-                  }, "", ""}});
+  SetScreenKeys({{kStepsKey, "шаги решения", "the steps",
+                  [entered, solution] { RunStepsView(kGaussTitle, GaussStepsPages(entered, solution)); }, "", ""}});
 }
 
 void RefuseGaussSteps() {

@@ -35,6 +35,17 @@ report::Screen IterationsPage(const std::vector<NewtonStep>& iterations) {
 
 }  // namespace
 
+report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations) {
+  report::Screen screen;
+  screen.title = "РЕШЕНИЕ";
+  screen.AddLine("УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001");
+  report::Table& table = screen.AddTable({"ЧИСЛО ПРИБЛИЖЕНИЙ", "КОРЕНЬ УРАВНЕНИЯ", "НЕВЯЗКА"});
+  const Real root = iterations.back().next;
+  table.rows.push_back({report::Number(std::to_string(iterations.size())), ShownNumber(root, 3, kDecimals),
+                        ShownNumber(NewtonResidual(root), 3, kDecimals)});
+  return screen;
+}
+
 std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iterations) {
   report::Screen plot;
   plot.title = "Касательные метода Ньютона";

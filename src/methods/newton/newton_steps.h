@@ -11,6 +11,9 @@
 // Its pages, from the iterations as they were taken.
 std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iterations);
 
+// What the Newton screen's table shows, as a report: the number of approximations, the root, the residual.
+report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations);
+
 // The S key on the Newton screen: it opens the view.
 void OfferNewtonSteps(const std::vector<NewtonStep>& iterations);
 

@@ -19,7 +19,9 @@ constexpr int kRight = 600;
 constexpr int kTop = 40;
 constexpr int kBottom = 400;
 
-int PixelX(Real x) { return kLeft + static_cast<int>(std::lround((x - kLeftX) / (kRightX - kLeftX) * (kRight - kLeft))); }
+int PixelX(Real x) {
+  return kLeft + static_cast<int>(std::lround((x - kLeftX) / (kRightX - kLeftX) * (kRight - kLeft)));
+}
 int PixelY(Real f) { return kTop + static_cast<int>(std::lround((kTopF - f) / (kTopF - kBottomF) * (kBottom - kTop))); }
 Real XOfPixel(int pixel) { return kLeftX + (pixel - kLeft) * (kRightX - kLeftX) / (kRight - kLeft); }
 
@@ -68,7 +70,7 @@ void PlotNewtonSteps(const std::vector<NewtonStep>& iterations) {
   for (std::size_t k = 0; k <= iterations.size(); ++k) {
     const Real x = k == 0 ? iterations.front().x : iterations[k - 1].next;
     SetColor(k == 0 ? kYellow : kCyan);
-    OutTextXY(kLeft + 280 * static_cast<int>(k % 2), 420 + 12 * static_cast<int>(k / 2),
+    OutTextXY(kLeft + 280 * static_cast<int>(k % 2), 416 + 24 * static_cast<int>(k / 2),
               "x(" + std::to_string(k) + ") = " + FormatReal(x, 3, 10));
   }
 }

@@ -11,5 +11,8 @@
 // Its pages, from the steps as they were taken.
 std::vector<StepsPage> RungeKuttaStepsPages(const std::vector<RungeKuttaStep>& steps);
 
+// What the Runge–Kutta screen's table shows, as a report.
+report::Screen RungeKuttaResultReport(const std::vector<RungeKuttaStep>& steps);
+
 // The S key on the Runge–Kutta screen: it opens the view.
 void OfferRungeKuttaSteps(const std::vector<RungeKuttaStep>& steps);

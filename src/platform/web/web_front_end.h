@@ -76,7 +76,7 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<ShownGraphics> shownGraphics_;
   std::string shownCopy_;  // the screen readers' copy of the screen, and the hint as its last line
   std::string hint_;
-  std::string reading_;    // in place of the screen's rows in the copy, where the screen set one
+  std::string reading_;  // in place of the screen's rows in the copy, where the screen set one
   IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
   IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;

@@ -1,5 +1,6 @@
 #include "methods/gauss/gauss_steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/real_format.h"
@@ -82,6 +83,7 @@ report::Screen BackSubstitutionPage(const CoefficientMatrix& w, const std::array
   page.AddLine("x1 = ((a15 - a14∙x4) - a13∙x3) - a12∙x2");
   page.AddLine("   = ((" + Shown(w(1, 5)) + " - " + term(1, 4) + ") - " + term(1, 3) + ") - " + term(1, 2) + " = " +
                Shown(x[0]));
+  if (!std::all_of(x.begin(), x.end(), WithinRealType)) page.AddMessage("ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ");
   report::Table& roots = page.AddTable({"X1", "X2", "X3", "X4"});
   roots.rows.push_back({});
   for (const Real root : x) roots.rows.back().push_back(ShownNumber(root, 3, 3));
@@ -93,6 +95,7 @@ report::Screen ResidualsPage(const GaussSolution& solution) {
   page.title = "Невязки";
   page.AddLine("r(k) = a(k)5 - (((a(k)4∙x4 + a(k)3∙x3) + a(k)2∙x2) + a(k)1∙x1)");
   page.AddLine("по матрице, как она введена: правая часть минус левая");
+  if (!AllWithinRealType(solution)) page.AddMessage("ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ");
   report::Table& table = page.AddTable({"уравнение", "невязка"});
   for (int k = 1; k <= kEquations; ++k) {
     table.rows.push_back({report::Words(Number(k)), ShownNumber(solution.residuals[k - 1], 3, 8)});

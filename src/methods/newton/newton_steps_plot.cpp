@@ -60,13 +60,14 @@ void PlotNewtonSteps(const std::vector<NewtonStep>& iterations) {
   OutTextXY(kLeft, 8, "f(x) = 2√x - cos((П∙x)/2) и касательные метода Ньютона");
   DrawAxes();
   DrawCurve();
-  // Each tangent from (x(k), f(x(k))) to where it meets the axis, x(k+1); from there up or down to the curve.
+  // Each tangent from (x(k), f(x(k))) to where it meets the axis, x(k+1), over the line from there up or
+  // down to the curve.
   for (const NewtonStep& step : iterations) {
-    SetColor(kYellow);
-    Line(PixelX(step.x), PixelY(step.f), PixelX(step.next), PixelY(0));
     SetColor(kCyan);
     Line(PixelX(step.next), PixelY(0), PixelX(step.next), PixelY(NewtonResidual(step.next)));
   }
+  SetColor(kYellow);
+  for (const NewtonStep& step : iterations) Line(PixelX(step.x), PixelY(step.f), PixelX(step.next), PixelY(0));
   for (std::size_t k = 0; k <= iterations.size(); ++k) {
     const Real x = k == 0 ? iterations.front().x : iterations[k - 1].next;
     SetColor(k == 0 ? kYellow : kCyan);

@@ -229,9 +229,10 @@ Printed PrintRungeKutta(bool steps) {
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
-  if (!platform::WritePng(frontEnd.ShownSurface(), path)) {
-    return {
-        kPrintFailedExitCode, {}, std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path)};
+  if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
+    return {kPrintFailedExitCode,
+            {},
+            std::string(kProgramName) + "cannot write the picture to " + platform::Quoted(path) + ": " + error};
   }
   return {};
 }

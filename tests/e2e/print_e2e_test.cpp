@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,7 +183,30 @@ TEST(PrintEndToEnd, ThePlotIsA640By480Png) {
 
   const Ran unwritable = RunProgram({"--print", "plot", "/nonexistent/plot.png"});
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_EQ(unwritable.errors, "numerical-methods: cannot write the picture to \"/nonexistent/plot.png\"\n");
+  EXPECT_EQ(unwritable.errors,
+            "numerical-methods: cannot write the picture to \"/nonexistent/plot.png\": no new file can be made in its "
+            "folder: No such file or directory\n");
+
+  // Standard output by its names, written as it is.
+  for (const std::string name : {"-", "/dev/stdout"}) {
+    const Ran toOutput = RunProgram({"--print", "plot", name});
+    EXPECT_EQ(toOutput.status, 0) << toOutput.errors;
+    EXPECT_EQ(toOutput.output, bytes) << name;
+  }
+
+  // A failure removes nothing it did not make: not the link, not the device.
+  const std::string link = testing::TempDir() + "print_e2e_full.png";
+  std::remove(link.c_str());
+  ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+  const Ran full = RunProgram({"--print", "plot", link});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.errors, "numerical-methods: cannot write the picture to \"" + link + "\": No space left on device\n");
+  struct stat status {};
+  EXPECT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(stat("/dev/full", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  std::remove(link.c_str());
 }
 
 std::string FromCharset(const std::string& bytes, const char* charset) {

@@ -94,7 +94,8 @@ platform::Surface PictureOfTerminal(const ProgramOnTerminal& terminal) {
 }
 
 bool WriteTerminalPicture(const ProgramOnTerminal& terminal, const std::string& path) {
-  return platform::WritePng(PictureOfTerminal(terminal), path);
+  std::string error;
+  return platform::WritePng(PictureOfTerminal(terminal), path, error);
 }
 
 }  // namespace e2e

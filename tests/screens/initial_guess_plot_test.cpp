@@ -201,7 +201,8 @@ TEST_F(InitialGuessPlotTest, OnlyALeftClickOrEnterClosesTheScreen) {
 TEST_F(InitialGuessPlotTest, ThePictureAsAPngFile) {
   const Surface& picture = Picture();
   const std::string path = std::string(TEST_PICTURES) + "/initial_guess_plot.png";
-  ASSERT_TRUE(platform::WritePng(picture, path));
+  std::string error;
+  ASSERT_TRUE(platform::WritePng(picture, path, error)) << error;
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

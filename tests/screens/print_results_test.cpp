@@ -179,7 +179,8 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
   RunUntilIdle([] { RunMainProgram(); });
   ASSERT_TRUE(frontEnd.InGraphics());
   const std::string shownPath = std::string(TEST_PICTURES) + "/plot_shown.png";
-  ASSERT_TRUE(platform::WritePng(frontEnd.ShownSurface(), shownPath));
+  std::string error;
+  ASSERT_TRUE(platform::WritePng(frontEnd.ShownSurface(), shownPath, error)) << error;
 
   const std::string printedPath = std::string(TEST_PICTURES) + "/plot_printed.png";
   std::remove(printedPath.c_str());
@@ -192,7 +193,8 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
   const Printed unwritable = PrintPlot(std::string(TEST_PICTURES) + "/no such folder/plot.png");
   EXPECT_EQ(unwritable.exitCode, kPrintFailedExitCode);
   EXPECT_EQ(unwritable.error, "numerical-methods: cannot write the picture to \"" + std::string(TEST_PICTURES) +
-                                  "/no such folder/plot.png\"");
+                                  "/no such folder/plot.png\": no new file can be made in its folder: No such "
+                                  "file or directory");
 }
 
 // The printout as the command line asks for it: the numbers from the arguments or from standard input.

@@ -4,11 +4,15 @@
 
 #include <array>
 
+#include "platform/headless/whole_file.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
 
-bool WritePng(const Surface& surface, const std::string& path) {
+namespace {
+
+// The picture's bytes, or "" where libpng could not make them.
+std::string EncodePng(const Surface& surface) {
   // The surface's pixels are already palette indices: the picture is written colour-mapped.
   std::array<png_byte, 3 * kVgaPalette.size()> colourMap;
   for (std::size_t colour = 0; colour < kVgaPalette.size(); ++colour) {
@@ -22,10 +26,29 @@ bool WritePng(const Surface& surface, const std::string& path) {
   image.height = kSurfaceHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = kVgaPalette.size();
-  const bool written =
-      png_image_write_to_file(&image, path.c_str(), 0, surface.Pixels(), kSurfaceWidth, colourMap.data()) != 0;
+  // The first call gives the size, the second writes the bytes.
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, surface.Pixels(), kSurfaceWidth, colourMap.data())) {
+    bytes.resize(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, surface.Pixels(), kSurfaceWidth, colourMap.data())) {
+      bytes.clear();
+    }
+    bytes.resize(size);
+  }
   png_image_free(&image);
-  return written;
+  return bytes;
+}
+
+}  // namespace
+
+bool WritePng(const Surface& surface, const std::string& path, std::string& error) {
+  const std::string bytes = EncodePng(surface);
+  if (bytes.empty()) {
+    error = "the picture could not be made";
+    return false;
+  }
+  return WriteWholeFile(path, bytes, error);
 }
 
 }  // namespace platform

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Writes the surface as a PNG picture in its VGA colours, for a person to look at; false where the
-// file cannot be written.
-bool WritePng(const Surface& surface, const std::string& path);
+// Writes the surface as a PNG picture in its VGA colours, for a person to look at, as the whole of the
+// file (WriteWholeFile: an old file is lost on no failure); false, with the reason in error, where it
+// cannot be written.
+bool WritePng(const Surface& surface, const std::string& path, std::string& error);
 
 }  // namespace platform

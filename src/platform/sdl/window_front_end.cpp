@@ -108,12 +108,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones,
                                SDL_Window* window)
-    : sdl_(std::move(sdl)),
-      clock_(clock),
-      tones_(tones),
-      window_(window),
-      textImage_(kTextMode.pictureWidth, kTextMode.pictureHeight),
-      graphicsImage_(kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight) {
+    : sdl_(std::move(sdl)), clock_(clock), tones_(tones), window_(window) {
   EnterMode(false);
 }
 
@@ -127,12 +122,7 @@ void WindowFrontEnd::Close() {
 }
 
 void WindowFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
-  const ShownText shown = ShownTextOf(screen, pointer);
-  if (shown == shownText_) return;
-  shownText_ = shown;
-  RenderTextScreen(screen, pointer, textImage_);
-  Show(textImage_);
+  if (const IndexedImage* image = pixels_.PresentText(screen, pointer)) Show(*image);
 }
 
 bool WindowFrontEnd::StartGraphics() {
@@ -143,12 +133,7 @@ bool WindowFrontEnd::StartGraphics() {
 void WindowFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
   // The arrow stands where the window's pointer is: in this mode the driver counts in the picture's pixels.
   const std::optional<Point> arrow = pointer.visible ? reportedPointer_ : std::nullopt;
-  const ShownGraphics shown{surface.Revision(), arrow};
-  if (shown == shownGraphics_) return;
-  shownGraphics_ = shown;
-  std::copy(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight, graphicsImage_.colours.begin());
-  if (arrow) DrawGraphicsPointer(graphicsImage_, arrow->x, arrow->y);
-  Show(graphicsImage_);
+  if (const IndexedImage* image = pixels_.PresentGraphics(surface, arrow)) Show(*image);
 }
 
 void WindowFrontEnd::CloseGraphics() { EnterMode(false); }
@@ -157,15 +142,10 @@ void WindowFrontEnd::ShowHint(std::string_view text, std::string_view) {
   sdl_->SetWindowTitle(window_, (std::string(kTitle) + " — " + std::string(text)).c_str());
 }
 
-// A mode starts on a black picture, as the PC's mode switch leaves it, and whatever is presented next is
-// drawn anew. The pointer's position is reported again in the new mode's coordinates, after what the
-// user did before the switch, which keeps its order.
+// The window shows the new mode's black picture at once. The pointer's position is reported again in the
+// new mode's coordinates, after what the user did before the switch, which keeps its order.
 void WindowFrontEnd::EnterMode(bool graphics) {
-  graphics_ = graphics;
-  shownText_.reset();
-  shownGraphics_.reset();
-  IndexedImage& image = graphics ? graphicsImage_ : textImage_;
-  std::fill(image.colours.begin(), image.colours.end(), 0);
+  pixels_.EnterMode(graphics);
   Redraw();
   for (SDL_Event event; sdl_->PollEvent(&event);) Take(event);
   reportedPointer_.reset();
@@ -181,14 +161,12 @@ void WindowFrontEnd::EnterMode(bool graphics) {
 Viewport WindowFrontEnd::CurrentViewport() const {
   int width, height;
   sdl_->GetWindowSize(window_, &width, &height);
-  return FitToWindow(Mode(), width, height);
+  return FitToWindow(pixels_.Mode(), width, height);
 }
 
 Point WindowFrontEnd::DriverPointOfWindow(int windowX, int windowY) const {
-  return DriverPointAt(CurrentViewport(), Mode(), windowX, windowY);
+  return DriverPointAt(CurrentViewport(), pixels_.Mode(), windowX, windowY);
 }
-
-const IndexedImage& WindowFrontEnd::ModeImage() const { return graphics_ ? graphicsImage_ : textImage_; }
 
 // Only the rows that differ from those in the window are drawn again: a hover changes one or two of the
 // text screen's rows, a move of the graphics screen's arrow the rows it leaves and those it comes to.
@@ -215,7 +193,7 @@ void WindowFrontEnd::Redraw() {
   SDL_Surface* surface = sdl_->GetWindowSurface(window_);
   if (!surface) return;
   sdl_->FillRect(surface, nullptr, sdl_->MapRGB(surface->format, 0, 0, 0));  // the bars
-  const IndexedImage& image = ModeImage();
+  const IndexedImage& image = pixels_.Image();
   DrawRows(image, 0, image.height, *surface);
   sdl_->UpdateWindowSurface(window_);
 }

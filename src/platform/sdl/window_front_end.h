@@ -10,9 +10,8 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
-#include "platform/pixels/mouse_pointer.h"
+#include "platform/pixels/pixel_screen.h"
 #include "platform/pixels/window_scaling.h"
-#include "platform/shown_text.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -52,10 +51,8 @@ class WindowFrontEnd final : public FrontEnd {
   WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window);
   void Close();
 
-  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
   Viewport CurrentViewport() const;
   Point DriverPointOfWindow(int windowX, int windowY) const;
-  const IndexedImage& ModeImage() const;
   void Show(const IndexedImage& image);
   void Redraw();
   SDL_Rect DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target);
@@ -69,16 +66,11 @@ class WindowFrontEnd final : public FrontEnd {
   ToneDevice& tones_;
   SDL_Window* window_;
   std::vector<std::uint8_t> rgba_;  // the rows being drawn, in red, green, blue and alpha bytes
-  IndexedImage textImage_;
-  IndexedImage graphicsImage_;
-  bool graphics_ = false;
+  PixelScreen pixels_;
   std::vector<std::uint8_t> drawn_;           // the current mode's picture as the window shows it
   Viewport drawnViewport_{};                  // and where it stands there
   std::optional<WindowPlace> windowedPlace_;  // while covering the display without a window manager
-  // What the window shows, so that a call that would show the same draws nothing.
-  std::optional<ShownText> shownText_;
-  std::optional<ShownGraphics> shownGraphics_;
-  std::optional<Point> reportedPointer_;  // in the current mode's driver coordinates
+  std::optional<Point> reportedPointer_;      // in the current mode's driver coordinates
   std::deque<InputEvent> pending_;
 };
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "platform/terminal/picture_cells.h"
 
+typedef struct ChafaCanvas ChafaCanvas;
 typedef struct ChafaSymbolMap ChafaSymbolMap;
 typedef struct ChafaTermInfo ChafaTermInfo;
 
@@ -18,15 +20,6 @@ enum class PixelMode { Symbols, Sixels, Kitty };
 // The richest colours the terminal has; None draws with the terminal's own foreground and background.
 enum class ColourMode { TrueColour, Colours256, Colours16, None };
 
-// The part of the terminal a picture fills: its size in cells, and one cell's size in pixels, which
-// sixels and the kitty protocol draw with (symbols need only the cells).
-struct CellArea {
-  int columns;
-  int rows;
-  int cellWidth;
-  int cellHeight;
-};
-
 // Whether the terminal shows a character, in a single cell.
 using ShowsCharacter = bool (*)(char32_t character);
 
@@ -38,21 +31,15 @@ struct ChafaFunctions;
 
 // The graphics surface in its VGA colours as terminal output, made by libchafa.
 //
-// In pixels the surface is drawn as it is. In symbols each cell would otherwise stand for some 8 × 19
-// pixels averaged: the one-pixel lines of a plot would fade to near black and the 8 × 8 letters become
-// smudges. So a cell's share of the surface is reduced first: each quarter of the cell is lit where any
-// pixel of its share is lit, in the colour that most of the cell's lit pixels have, and libchafa picks
-// the quadrant block that shows exactly those quarters. The surface's captions are written as the
-// terminal's own characters in the cells nearest to their place, their glyphs left out of the blocks.
+// In pixels the surface is drawn as it is; in symbols, reduced to quarter cells first (picture_cells.h).
 class ChafaPicture {
  public:
-  // libchafa is loaded when the graphics screen first needs it, not at start: with GLib it took a
-  // seventh of the start-up time and a quarter of the memory of a program that mostly shows text.
-  // Nothing where it cannot be used, with why in `missing`. Symbols are drawn with the block
+  // libchafa is loaded when the graphics screen first needs it (chafa_library.h). Nothing where it
+  // cannot be used, with why in `missing`. Symbols are drawn with the block
   // characters among those that the terminal shows, or with ASCII characters where it shows none.
-  static std::unique_ptr<ChafaPicture> Load(ColourMode colourMode, ShowsCharacter terminalShows,
-                                            const Cp866Glyphs& glyphs, std::string& missing);
-  ~ChafaPicture();
+  [[nodiscard]] static std::unique_ptr<ChafaPicture> Load(ColourMode colourMode, ShowsCharacter terminalShows,
+                                                          const Cp866Glyphs& glyphs, std::string& missing);
+  ~ChafaPicture();  // where ChafaFunctions is known
   ChafaPicture(const ChafaPicture&) = delete;
   ChafaPicture& operator=(const ChafaPicture&) = delete;
 
@@ -71,12 +58,18 @@ class ChafaPicture {
   ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode, ShowsCharacter terminalShows,
                const Cp866Glyphs& glyphs);
 
+  void DrawSymbols(ChafaCanvas* canvas, const Surface& surface, const CellArea& area) const;
+
+  // libchafa's objects, each given back to it with its own unref function.
+  template <typename Object>
+  using Owned = std::unique_ptr<Object, void (*)(Object*)>;
+
   std::unique_ptr<const ChafaFunctions> chafa_;
   ColourMode colourMode_;
   Cp866Glyphs glyphs_;
   bool wholeCells_;  // cells are lit whole, not by quarters
-  ChafaSymbolMap* symbols_;
-  ChafaTermInfo* sequences_;
+  Owned<ChafaSymbolMap> symbols_;
+  Owned<ChafaTermInfo> sequences_;
 };
 
 }  // namespace platform

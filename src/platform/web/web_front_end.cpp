@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/pixels/mouse_pointer.h"
-#include "platform/pixels/text_renderer.h"
 #include "platform/vga_palette.h"
 
 // The calls into the page (web/page.js, the object webPage). An EM_ASYNC_JS function suspends the
@@ -101,20 +99,16 @@ std::string ScreenText(const TextScreen& screen) {
 WebFrontEnd::WebFrontEnd() { FitToPage(); }
 
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  if (graphics_) return;  // the graphics screen covers the text screen until CloseGraphics
-  const ShownText shown = ShownTextOf(screen, pointer);
-  if (shown == shownText_) return;
-  shownText_ = shown;
-  RenderTextScreen(screen, pointer, textImage_);
-  ShowImage(textImage_);
+  const IndexedImage* image = pixels_.PresentText(screen, pointer);
+  if (!image) return;
+  ShowImage(*image);
   ShowCopy(reading_.empty() ? ScreenText(screen) : reading_);
 }
 
 void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
 
 bool WebFrontEnd::StartGraphics() {
-  graphics_ = true;
-  shownGraphics_.reset();
+  pixels_.EnterMode(true);
   graphicsPointer_.reset();
   FitToPage();
   ShowCopy(kGraphicsCopy);
@@ -122,18 +116,14 @@ bool WebFrontEnd::StartGraphics() {
 }
 
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
-  const ShownGraphics shown{surface.Revision(), pointer.visible ? graphicsPointer_ : std::nullopt};
   ShowCopy(kGraphicsCopy);  // with the hint that the graphics screen set
-  if (shown == shownGraphics_) return;
-  shownGraphics_ = shown;
-  graphicsImage_.colours.assign(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
-  if (shown.arrow) DrawGraphicsPointer(graphicsImage_, shown.arrow->x, shown.arrow->y);
-  ShowImage(graphicsImage_);
+  if (const IndexedImage* image = pixels_.PresentGraphics(surface, pointer.visible ? graphicsPointer_ : std::nullopt)) {
+    ShowImage(*image);
+  }
 }
 
 void WebFrontEnd::CloseGraphics() {
-  graphics_ = false;
-  shownText_.reset();
+  pixels_.EnterMode(false);
   FitToPage();
 }
 
@@ -168,8 +158,8 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
   // The page's positions count from the canvas's corner, so the picture starts there.
   const Viewport canvas{0, 0, viewport_.width, viewport_.height};
-  if (graphics_) graphicsPointer_ = PicturePixelAt(canvas, Mode(), pointer.x, pointer.y);
-  const Point at = DriverPointAt(canvas, Mode(), pointer.x, pointer.y);
+  if (pixels_.InGraphics()) graphicsPointer_ = PicturePixelAt(canvas, pixels_.Mode(), pointer.x, pointer.y);
+  const Point at = DriverPointAt(canvas, pixels_.Mode(), pointer.x, pointer.y);
   const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
   if (type == kPress) return InputEvent::Pressed(button, at.x, at.y);
   if (type == kRelease) return InputEvent::Released(button, at.x, at.y);
@@ -177,7 +167,7 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 }
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
-  if (graphics_) CloseGraphics();
+  if (pixels_.InGraphics()) CloseGraphics();
   ShowHint("", "");               // nothing is wanted any more: the end notice says what there is to do
   Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
@@ -190,7 +180,7 @@ void WebFrontEnd::End(const TextScreen& last, int exitCode) {
 void WebFrontEnd::FitToPage() {
   std::array<int, 2> room{};
   PageRoom(room.data());
-  viewport_ = FitToRoom(Mode(), room[0], room[1]);
+  viewport_ = FitToRoom(pixels_.Mode(), room[0], room[1]);
   PageScale(viewport_.width, viewport_.height);
 }
 

@@ -8,9 +8,8 @@
 #include "platform/clock.h"
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
-#include "platform/pixels/mouse_pointer.h"
+#include "platform/pixels/pixel_screen.h"
 #include "platform/pixels/window_scaling.h"
-#include "platform/shown_text.h"
 
 namespace platform {
 
@@ -61,24 +60,18 @@ class WebFrontEnd final : public FrontEnd {
     int x, y, button;
   };
 
-  const DisplayMode& Mode() const { return graphics_ ? kGraphicsMode : kTextMode; }
   void FitToPage();
   void ShowImage(const IndexedImage& image);
   void ShowCopy(std::string_view screenText);
   std::optional<InputEvent> TakePageEvent();
   InputEvent PointerEvent(int type, const PagePointer& pointer);
 
-  bool graphics_ = false;
   Viewport viewport_{};
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
-  // What the canvas shows, so that an unchanged screen is not sent to the page again.
-  std::optional<ShownText> shownText_;
-  std::optional<ShownGraphics> shownGraphics_;
-  std::string shownCopy_;  // the screen readers' copy of the screen, and the hint as its last line
+  PixelScreen pixels_;                    // what the canvas shows
+  std::string shownCopy_;                 // the screen readers' copy of the screen, and the hint as its last line
   std::string hint_;
   std::string reading_;  // in place of the screen's rows in the copy, where the screen set one
-  IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
-  IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

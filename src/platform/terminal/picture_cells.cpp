@@ -1,0 +1,116 @@
+#include "platform/terminal/picture_cells.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+// The quarters of a cell, which its quadrant block characters light in any combination.
+constexpr int kPartsAcross = 2;
+constexpr int kPartsDown = 2;
+
+// The surface without the pixels of its captions' glyphs, which are written as characters instead.
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
+  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  for (const Caption& caption : surface.Captions()) {
+    const int length = static_cast<int>(caption.text.size());
+    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
+    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
+    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
+      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
+        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
+        if (pixel == caption.colour) pixel = 0;
+      }
+    }
+  }
+  return pixels;
+}
+
+// Which cell, and which part of it, each pixel column (or row) of the surface falls in.
+struct Share {
+  int cell;
+  int part;
+};
+std::vector<Share> SharesAlong(int pixels, int cells, int parts) {
+  std::vector<Share> shares(pixels);
+  for (int at = 0; at < pixels; ++at) {
+    const int cell = at * cells / pixels;
+    const int first = (cell * pixels + cells - 1) / cells;  // the cell's first pixel
+    const int next = ((cell + 1) * pixels + cells - 1) / cells;
+    shares[at] = {cell, (at - first) * parts / (next - first)};
+  }
+  return shares;
+}
+
+}  // namespace
+
+// Each part of a cell is lit where any pixel of its share of the surface is lit: no thin line fades
+// into the black around it. A cell takes the colour of most of its lit pixels, at full brightness.
+std::vector<LitCell> LitCells(const Surface& surface, const CellArea& area) {
+  const std::vector<std::uint8_t> pixels = PixelsWithoutCaptions(surface);
+  const std::vector<Share> across = SharesAlong(kSurfaceWidth, area.columns, kPartsAcross);
+  const std::vector<Share> down = SharesAlong(kSurfaceHeight, area.rows, kPartsDown);
+  std::vector<LitCell> cells(static_cast<std::size_t>(area.columns) * area.rows);
+  std::vector<std::array<int, 16>> pixelsOfColour(cells.size());
+  for (int y = 0; y < kSurfaceHeight; ++y) {
+    const std::uint8_t* row = &pixels[y * kSurfaceWidth];
+    for (int x = 0; x < kSurfaceWidth; ++x) {
+      if (row[x] == 0) continue;
+      const std::size_t cell = down[y].cell * area.columns + across[x].cell;
+      ++pixelsOfColour[cell][row[x]];
+      cells[cell].parts |= 1u << (down[y].part * kPartsAcross + across[x].part);
+    }
+  }
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    const auto most = std::max_element(pixelsOfColour[cell].begin(), pixelsOfColour[cell].end());
+    cells[cell].colour = static_cast<std::uint8_t>(most - pixelsOfColour[cell].begin());
+  }
+  return cells;
+}
+
+std::vector<std::uint8_t> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area, bool wholeCells) {
+  const int width = area.columns * kSymbolSize;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * area.rows * kSymbolSize * 4, 0);
+  for (int y = 0; y < area.rows * kSymbolSize; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const LitCell& cell = cells[y / kSymbolSize * area.columns + x / kSymbolSize];
+      const int partRow = y % kSymbolSize * kPartsDown / kSymbolSize;
+      const int partColumn = x % kSymbolSize * kPartsAcross / kSymbolSize;
+      const int part = partRow * kPartsAcross + partColumn;
+      std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      const bool lit = wholeCells ? cell.parts != 0 : (cell.parts >> part & 1) != 0;
+      const std::uint8_t value = lit ? 0xFF : 0x00;
+      pixel[0] = pixel[1] = pixel[2] = value;
+      pixel[3] = 0xFF;
+    }
+  }
+  return rgba;
+}
+
+std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& area) {
+  const int length = static_cast<int>(caption.text.size());
+  const int half = kSymbolSize / 2;
+  int column, row;
+  if (caption.vertical) {
+    column = (caption.left + half) * area.columns / kSurfaceWidth;
+    row = (caption.top + (length - 1) * kSymbolSize + half) * area.rows / kSurfaceHeight;
+  } else {
+    column = (caption.left * area.columns + kSurfaceWidth / 2) / kSurfaceWidth;
+    row = (caption.top + half) * area.rows / kSurfaceHeight;
+  }
+  std::vector<CaptionCell> cells;
+  for (const char character : caption.text) {
+    if (column >= 0 && column < area.columns && row >= 0 && row < area.rows) {
+      cells.push_back({column, row, static_cast<std::uint8_t>(character)});
+    }
+    if (caption.vertical) {
+      --row;
+    } else {
+      ++column;
+    }
+  }
+  return cells;
+}
+
+}  // namespace platform

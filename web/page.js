@@ -149,10 +149,11 @@ const webPage = (() => {
       canvas.style.height = `${height}px`;
     },
 
-    // One line of the screen a row, so that a screen reader announces only the rows that changed.
-    showText(text) {
-      const lines = text.split("\n");
-      shownRows = lines;
+    // One line of the screen a row, so that a screen reader announces only the rows that changed; or, where
+    // the program gives one, what the screen says read aloud, a sentence a line.
+    showText(text, reading) {
+      shownRows = text.split("\n");
+      const lines = (reading || text).split("\n");
       while (screenText.children.length < lines.length) screenText.append(document.createElement("div"));
       while (screenText.children.length > lines.length) screenText.lastElementChild.remove();
       lines.forEach((line, row) => {

@@ -18,7 +18,9 @@ EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
   webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
 });
 
-EM_JS(void, PageShowText, (const char* utf8), { webPage.showText(UTF8ToString(utf8)); });
+EM_JS(void, PageShowText, (const char* utf8, const char* reading), {
+  webPage.showText(UTF8ToString(utf8), UTF8ToString(reading));
+});
 EM_JS(void, PageShowHint, (const char* text, const char* english), {
   webPage.showHint(UTF8ToString(text), UTF8ToString(english));
 });
@@ -102,7 +104,7 @@ void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer)
   const IndexedImage* image = pixels_.PresentText(screen, pointer);
   if (!image) return;
   ShowImage(*image);
-  ShowCopy(reading_.empty() ? ScreenText(screen) : reading_);
+  ShowCopy(ScreenText(screen));
 }
 
 void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
@@ -204,11 +206,14 @@ void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
   PageShowScreenKeys(letters.c_str(), labels.c_str());
 }
 
+// The screen's rows and what screen readers read of it: the rows, or the screen's reading where it has one.
 void WebFrontEnd::ShowCopy(std::string_view screenText) {
   std::string copy = std::string(screenText) + "\n" + hint_;
-  if (copy == shownCopy_) return;
+  const std::string reading = reading_.empty() ? "" : reading_ + hint_;
+  if (copy == shownCopy_ && reading == shownReading_) return;
   shownCopy_ = std::move(copy);
-  PageShowText(shownCopy_.c_str());
+  shownReading_ = reading;
+  PageShowText(shownCopy_.c_str(), shownReading_.c_str());
 }
 
 std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }

@@ -71,7 +71,8 @@ class WebFrontEnd final : public FrontEnd {
   PixelScreen pixels_;                    // what the canvas shows
   std::string shownCopy_;                 // the screen readers' copy of the screen, and the hint as its last line
   std::string hint_;
-  std::string reading_;  // in place of the screen's rows in the copy, where the screen set one
+  std::string reading_;  // what screen readers read in place of the screen's rows, where the screen set one
+  std::string shownReading_;
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

@@ -97,6 +97,11 @@ bool TakeFormat(CommandLine& commandLine, std::string_view name) {
   return format.has_value();
 }
 
+bool TakePivot(CommandLine& commandLine, std::string_view) {
+  commandLine.pivot = true;
+  return true;
+}
+
 constexpr std::string_view kPrintWants = "gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png";
 
 // Every option of the command line. A new option is one entry here and its handler; a pair that
@@ -109,6 +114,7 @@ constexpr Option kOptions[] = {
     {"--sound", GoesWith::Run, "", TakeSound},
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
+    {"--pivot", GoesWith::Print, "", TakePivot},
     {"--steps", GoesWith::Print, "", TakeSteps},
     {"--format", GoesWith::Print, "text, csv, markdown, latex or json", TakeFormat},
 };
@@ -210,6 +216,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
     if (!TakesArgumentCount(commandLine.printout, reading.operands.size())) {
       return Refused("--print takes " + std::string(kPrintWants));
     }
+    if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
     const bool formatGiven = std::find_if(reading.given.begin(), reading.given.end(), [](const Option* option) {
                                return option->name == "--format";
                              }) != reading.given.end();
@@ -242,7 +249,7 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [NUMBERS... | -] [--steps] [--format F]\n"
+         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -] [--steps] [--format F]\n"
          "       numerical-methods --print newton | runge-kutta [--steps] [--format F]\n"
          "       numerical-methods --print plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
@@ -256,7 +263,8 @@ std::string HelpText() {
          "  --version   show the version and exit\n"
          "  --print     write what a method's screen shows to standard output, and exit:\n"
          "              gauss solves the 20 numbers given (row by row, each right-hand\n"
-         "              side last; read from standard input when none or - is given);\n"
+         "              side last; read from standard input when none or - is given;\n"
+         "              --pivot: with the choice of the leading element by column);\n"
          "              newton and runge-kutta write their tables; plot writes the\n"
          "              graphics screen to FILE.png\n"
          "  --steps     with --print: the steps view's screens in place of the results\n"

@@ -25,13 +25,14 @@ struct CommandLine {
   std::string refusal;                           // with Refuse: the one-line message for standard error
   Printout printout = Printout::Gauss;           // with Print
   std::vector<std::string> printArguments;       // with Print: gauss's numbers or "-", plot's file
+  bool pivot = false;                            // with Print of gauss: --pivot, the choice of the pivot
   bool steps = false;                            // with Print: --steps, the steps view's screens
   report::Format format = report::Format::Text;  // with Print: --format, but for the plot
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
-// gauss [NUMBERS... | -], newton, runge-kutta, or plot FILE, the first three also with --steps and
-// --format text|csv|markdown|latex|json; or at most one of --terminal and --window
+// gauss [--pivot] [NUMBERS... | -], newton, runge-kutta, or plot FILE, the first three also with --steps
+// and --format text|csv|markdown|latex|json; or at most one of --terminal and --window
 // with at most one of --sound and --mute. Options come in any order, among the other arguments; a word
 // that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats the
 // user's words fit for the terminal.

@@ -16,6 +16,7 @@
 #include "methods/gauss/gauss_report.h"
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/gauss_steps.h"
+#include "methods/gauss/pivoting.h"
 #include "methods/newton/initial_guess_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/newton/newton_steps.h"
@@ -33,10 +34,14 @@ namespace {
 constexpr std::string_view kProgramName = "numerical-methods: ";
 constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 
-// Rows 8 to 21 belong to a method's screen; Newton's table ends on row 18, above its buttons.
+// Rows 8 to 21 belong to a method's screen; Newton's table and the message under it end on row 20,
+// above its buttons.
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
-constexpr int kLastNewtonTableRow = 18;
+constexpr int kLastNewtonRow = 20;
+// Newton's count of approximations stands here, unless a message stands in place of the results.
+constexpr int kNewtonCountColumn = 40;
+constexpr int kNewtonCountRow = 13;
 
 // The Gauss result screen's roots line begins so.
 constexpr int kRootsColumn = 13;
@@ -119,6 +124,31 @@ report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
   return screen;
 }
 
+// A screen that the report has no structure of: its rows as lines of words and numbers, without box lines
+// and shades.
+report::Screen ScreenOfRows(std::string title, std::vector<std::string> rows) {
+  report::Screen screen;
+  screen.title = std::move(title);
+  for (const std::string& row : rows) {
+    std::string words;
+    for (const char character : platform::Cp866OfUtf8(row)) {
+      const auto code = static_cast<unsigned char>(character);
+      const bool drawing = code >= 0xB0 && code <= 0xDF;  // shades and box lines
+      const char shown = drawing ? ' ' : character;
+      if (shown == ' ' && (words.empty() || words.back() == ' ')) continue;
+      words += shown;
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    if (!words.empty()) screen.AddLine(platform::Utf8OfCp866(words));
+  }
+  screen.rows = std::move(rows);
+  return screen;
+}
+
+Printed StepsRefused(std::string_view why) {
+  return {kUsageExitCode, {}, std::string(kProgramName) + "--print --steps: " + std::string(why)};
+}
+
 // The real type's range as a message states it.
 std::string RealRange() {
   char largest[32];
@@ -167,33 +197,42 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 }  // namespace
 
-Printed PrintGauss(const std::vector<std::string>& numbers, bool steps) {
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
+  if (pivot && steps) return StepsRefused("the steps are those of the method without the choice of the pivot");
   CoefficientMatrix entered{};
   for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
   const GaussSolution solution = ComputeGaussSolution(entered);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kGaussTitle);
-    RunGauss();
+  RunUntilWaiting(frontEnd, [pivot] {
+    if (pivot) {
+      RunGaussWithPivoting({}, 0);
+    } else {
+      DrawMethodHeader(kGaussTitle);
+      RunGauss();
+    }
   });
   const platform::TextScreen& shown = frontEnd.Shown();
   const bool rootsShown =
       RowText(shown, kRootsRow, kRootsColumn, kRootsColumn + static_cast<int>(kFirstRoot.size()) - 1) == kFirstRoot;
   Printed printed{rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode, {TitleWords(kGaussTitle), {}}, ""};
-  // A first number of 0 stops the entry: there is no matrix, and no steps.
-  if (steps && entered(1, 1) != 0) {
+  std::vector<std::string> rows = ShownRows(shown, kFirstMethodRow, kLastMethodRow);
+  if (pivot) {
+    printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
+  } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps
     printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
   } else {
-    printed.report.screens = {
-        WithRows(GaussResultReport(entered, solution), ShownRows(shown, kFirstMethodRow, kLastMethodRow))};
+    printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
   }
   return printed;
 }
 
 Printed PrintNewton(bool steps) {
-  const std::vector<NewtonStep> iterations = IterateNewton();
+  const NewtonEquation equation = CurrentNewtonEquation();
+  const bool own = equation.text.empty();
+  if (steps && !own) return StepsRefused("the steps are those of the program's own equation");
+  const std::vector<NewtonStep> iterations = IterateNewton(equation);
   Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
     printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(iterations));
@@ -204,25 +243,43 @@ Printed PrintNewton(bool steps) {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  printed.report.screens = {
-      WithRows(NewtonResultReport(iterations), ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonTableRow))};
+  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
+  printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
+  std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
+  printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
+                                : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};
   return printed;
 }
 
-Printed PrintRungeKutta(bool steps) {
-  const std::vector<RungeKuttaStep> integration = IntegrateRungeKutta();
+Printed PrintRungeKutta(bool withSteps) {
+  const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
+  const bool own = equation.text.empty();
+  if (withSteps && !own) return StepsRefused("the steps are those of the program's own equation");
+  // A table longer than one page is shown page by page, each with a click more on its page line: the
+  // first page whole, the others from that line on.
+  const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
   Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
-  if (steps) {
-    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(integration));
+  if (withSteps) {
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(steps));
     return printed;
   }
-  platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kRungeKuttaTitle);
-    RunRungeKutta();
-  });
-  printed.report.screens = {
-      WithRows(RungeKuttaResultReport(integration), ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow))};
+  std::vector<std::string> shownRows;
+  const int pages = (static_cast<int>(steps.size()) + kRungeKuttaPageRows - 1) / kRungeKuttaPageRows;
+  for (int page = 0; page < pages; ++page) {
+    platform::HeadlessFrontEnd frontEnd;
+    for (int click = 0; click < page; ++click) frontEnd.Click(40, kRungeKuttaPageLineRow - 1);
+    RunUntilWaiting(frontEnd, [] {
+      DrawMethodHeader(kRungeKuttaTitle);
+      RunRungeKutta();
+    });
+    const std::vector<std::string> rows =
+        ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
+    shownRows.insert(shownRows.end(), rows.begin(), rows.end());
+  }
+  printed.report.screens = {own ? WithRows(RungeKuttaResultReport(steps), std::move(shownRows))
+                                : ScreenOfRows("Рунге - Кутта", std::move(shownRows))};
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   return printed;
 }
 
@@ -245,7 +302,7 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
       std::vector<std::string> numbers = arguments;
       if (fromInput) printed = ReadGaussNumbers(input, numbers);
-      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.steps);
+      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.pivot, commandLine.steps);
       break;
     }
     case Printout::Newton: printed = PrintNewton(commandLine.steps); break;

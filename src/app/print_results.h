@@ -15,7 +15,7 @@
 // computation, for the formats other than text.
 
 inline constexpr int kPrintedRootsExitCode = 0;
-inline constexpr int kPrintedMessageExitCode = 3;  // the Gauss method showed a message in place of the roots
+inline constexpr int kPrintedMessageExitCode = 3;  // a method showed a message in place of its results
 inline constexpr int kPrintFailedExitCode = 1;     // a file or standard output could not be written
 
 struct Printed {
@@ -25,13 +25,15 @@ struct Printed {
 };
 
 // The Gauss method on these 20 numbers, typed into its entry one a line: the rows of the result screen,
-// or the zero pivot message, or the overflow message; or the pages of its steps, but where the entry
-// stopped on a first number of 0, which leaves no steps. Texts that are not numbers the entry takes, or
-// another count than 20, are refused with kUsageExitCode before anything runs.
-Printed PrintGauss(const std::vector<std::string>& numbers, bool steps = false);
+// or the zero pivot message, or the overflow message; with pivot, the method with the choice of the
+// leading element, whose message is the singular matrix; or the pages of its steps (not with pivot), but
+// where the entry stopped on a first number of 0, which leaves no steps. Texts that are not numbers the
+// entry takes, or another count than 20, are refused with kUsageExitCode before anything runs.
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot = false, bool steps = false);
 
-// The tables of Newton's method (the equation and its results) and of the Runge–Kutta method; or their
-// steps' pages of text (Newton's graphics page is not text).
+// The tables of Newton's method (the equation and its results, or the message in their place) and of
+// the Runge–Kutta method, for the current variant; or the pages of text of their steps, for the
+// program's own equations (Newton's graphics page is not text).
 Printed PrintNewton(bool steps = false);
 Printed PrintRungeKutta(bool steps = false);
 

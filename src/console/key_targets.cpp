@@ -9,13 +9,17 @@ using platform::KeyCode;
 
 namespace {
 
-// The middle of the columns in which every line is hit (InLineColumns).
+// The middle of the columns in which every line is hit (InLineColumns), and the nearest column beside
+// them, where no line is hit.
 constexpr int kLineMiddleColumn = 40;
+constexpr int kBesideLinesColumn = 19;
 
-void MovePointerToLine(int lineRow) {
-  pc::Mouse().Apply(platform::InputEvent::PointerMoved(kLineMiddleColumn * platform::kDriverUnitsPerCell,
-                                                       (lineRow - 1) * platform::kDriverUnitsPerCell));
+platform::InputEvent PointerAt(int column, int row) {
+  return platform::InputEvent::PointerMoved(column * platform::kDriverUnitsPerCell,
+                                            row * platform::kDriverUnitsPerCell);
 }
+
+platform::InputEvent PointerOnLine(int lineRow) { return PointerAt(kLineMiddleColumn, lineRow - 1); }
 
 // The line after (or before) the pointer's row; past the last line, the first (and back again).
 int NeighbourLine(const std::vector<int>& lineRows, bool forward) {
@@ -43,7 +47,7 @@ std::optional<KeyCode> TakeLoopKey() {
   return key;
 }
 
-KeyTargetStep FollowKeyTarget(KeyCode key) {
+KeyTargetStep FollowKeyTarget(KeyCode key, platform::InputEvent& landing) {
   KeyTargets& targets = pc::Targets();
   if (std::find(targets.loopKeys.begin(), targets.loopKeys.end(), key) != targets.loopKeys.end()) {
     targets.pressedLoopKeys.push_back(key);
@@ -55,11 +59,12 @@ KeyTargetStep FollowKeyTarget(KeyCode key) {
     case KeyCode::Tab:
     case KeyCode::BackTab:
       if (targets.lineRows.empty()) return KeyTargetStep::NotTaken;
-      MovePointerToLine(NeighbourLine(targets.lineRows, key == KeyCode::Down || key == KeyCode::Tab));
-      return KeyTargetStep::Taken;
+      landing = PointerOnLine(NeighbourLine(targets.lineRows, key == KeyCode::Down || key == KeyCode::Tab));
+      pc::Mouse().Apply(PointerAt(kBesideLinesColumn, pc::Mouse().Pointer().row));
+      return KeyTargetStep::Jump;
     case KeyCode::Escape:
       if (targets.escapeLine == kNoEscapeLine) return KeyTargetStep::Taken;
-      if (targets.escapeLine != kEscapeClicksInPlace) MovePointerToLine(targets.escapeLine);
+      if (targets.escapeLine != kEscapeClicksInPlace) pc::Mouse().Apply(PointerOnLine(targets.escapeLine));
       return KeyTargetStep::Click;
     default: return KeyTargetStep::NotTaken;
   }

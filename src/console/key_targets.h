@@ -10,7 +10,9 @@
 // screen names, as it draws them, the rows of its active lines (menu items and buttons) and the line
 // that Esc clicks. Up and Down, Tab and Shift+Tab then move the pointer to the middle of the previous
 // or next of those lines, round from the last to the first; the pointer goes there as if the mouse
-// had moved it, so the screen's loop sees what it would see of the mouse.
+// had moved it, so the screen's loop sees what it would see of the mouse: as a hand's mouse leaves a
+// line before it reaches another, the pointer stands on no line for one pass of the loop first, which
+// lets the line it comes from go idle.
 
 inline constexpr int kNoEscapeLine = 0;          // Esc does nothing
 inline constexpr int kEscapeClicksInPlace = -1;  // Esc clicks wherever the pointer is
@@ -31,7 +33,8 @@ void SetKeyTargets(std::vector<int> lineRows, int escapeLine, std::vector<platfo
 std::optional<platform::KeyCode> TakeLoopKey();
 
 // What a key did with the pointer: nothing (it is not one of these keys, or the screen has no lines
-// for it), moved it or let it be, or moved it where the key clicks next.
-enum class KeyTargetStep { NotTaken, Taken, Click };
+// for it), moved it or let it be, moved it where the key clicks next, or moved it off the lines on its
+// way to another line: `landing` then is the pointer's move onto that line, for the loop's next pass.
+enum class KeyTargetStep { NotTaken, Taken, Click, Jump };
 
-KeyTargetStep FollowKeyTarget(platform::KeyCode key);
+KeyTargetStep FollowKeyTarget(platform::KeyCode key, platform::InputEvent& landing);

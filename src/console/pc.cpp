@@ -84,14 +84,23 @@ void PressKeyClick() {
 }
 
 // A key while a loop reads. Keys that came while the program did not read open no screens, as they
-// click nothing.
-void ApplyPointerKey(const InputEvent& event, bool opensScreens) {
+// click nothing, and their jumps land at once: the loop sees only where they left the pointer, as it
+// sees only where the mouse went meanwhile.
+void ApplyPointerKey(const InputEvent& event, bool whileReading) {
   Machine& machine = TheMachine();
   const bool letter = event.key == KeyCode::Character && event.character != ' ';
-  if (letter && opensScreens && OpenScreenOfKey(event.character)) return;
-  switch (FollowKeyTarget(event.key)) {
+  if (letter && whileReading && OpenScreenOfKey(event.character)) return;
+  InputEvent landing;
+  switch (FollowKeyTarget(event.key, landing)) {
     case KeyTargetStep::Taken: return;
     case KeyTargetStep::Click: PressKeyClick(); return;
+    case KeyTargetStep::Jump:
+      if (whileReading) {
+        machine.held = landing;
+      } else {
+        machine.mouse.Apply(landing);
+      }
+      return;
     case KeyTargetStep::NotTaken: break;
   }
   switch (event.key) {

@@ -97,3 +97,17 @@ bool ParseReal(std::string_view text, Real& value) {
   value = std::fabs(parsed) < kRealMin ? 0 : parsed;
   return true;
 }
+
+std::string ShortRealText(Real value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*g", kSignificantDigits, value);
+  std::string shortest = text;
+  // The C library writes the exponent with a sign and at least two digits: 1e-06 reads 1e-6.
+  if (const std::size_t e = shortest.find('e'); e != std::string::npos) {
+    std::size_t digits = e + 1;
+    if (shortest[digits] == '+') shortest.erase(digits, 1);
+    if (shortest[digits] == '-') ++digits;
+    while (digits + 1 < shortest.size() && shortest[digits] == '0') shortest.erase(digits, 1);
+  }
+  return shortest;
+}

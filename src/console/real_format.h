@@ -12,6 +12,9 @@
 // zero. "-" stands in front of any negative value, blanks up to W characters.
 std::string FormatReal(Real value, int width, int decimals);
 
+// A real as short as its 11 significant digits allow, as a user would type it: "0.2", "1e-6", "-2.5".
+std::string ShortRealText(Real value);
+
 // The text is written as a number: optional sign, digits with an optional "." or "," and fraction,
 // optional exponent; whether or not the real type holds its value.
 bool ReadsAsNumber(std::string_view text);

@@ -250,6 +250,15 @@ void DrawStepsPage(std::string_view methodTitle, const report::Screen& page, int
   DrawLine(kButtonRow + 1, kRed, kButtonsBottom);
 }
 
+ScreenKey UnavailableSteps() {
+  return {kStepsKey,
+          kStepsLabel,
+          kStepsEnglishLabel,
+          nullptr,
+          "только для уравнения программы",
+          "only for the program's own equation"};
+}
+
 void RunStepsView(std::string_view methodTitle, const std::vector<StepsPage>& pages) {
   const int count = static_cast<int>(pages.size());
   int number = 0;

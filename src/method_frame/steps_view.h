@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen_keys.h"
 #include "report/screen_report.h"
 
 // The steps view: a method's steps, one page a screen, opened from its result screen. Each page is a report
@@ -27,5 +28,10 @@ void DrawStepsPage(std::string_view methodTitle, const report::Screen& page, int
 inline constexpr int kFirstStepsRow = 2;
 inline constexpr int kLastStepsRow = 21;
 
-// The text that the steps view's letter key stands for, for the screens that offer it.
+// The steps view's letter key on the result screens, and its name in the hint and on the page's button.
 inline constexpr char kStepsKey = 'S';
+inline constexpr const char* kStepsLabel = "шаги решения";
+inline constexpr const char* kStepsEnglishLabel = "the steps";
+
+// The key named where a screen has no steps to show: a student's own equation.
+ScreenKey UnavailableSteps();

@@ -298,6 +298,18 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnceWithCodeZero) {
   EXPECT_EQ(program_->ExitCode(std::chrono::seconds(2)), 0);
 }
 
+// The menu item's three tones take 1.5 s; a close while they play ends the program as it does when
+// idle, without waiting for them (the bound leaves the machine's load ample room).
+TEST_F(WindowTest, ClosingTheWindowDuringTheTonesEndsTheProgramAtOnce) {
+  StartProgram();
+  const Layout layout{2, 0, 80};
+  PointAt(MiddleOfCell(layout, 30, kItem2MouseRow));
+  EXPECT_TRUE(Eventually([&](const Screenshot& shot) { return LineShows(shot, layout, 13, kItem2, kYellow); }));
+  x_.Click();
+  x_.AskToClose(window_);
+  EXPECT_EQ(program_->ExitCode(std::chrono::milliseconds(900)), 0);
+}
+
 TEST_F(WindowTest, InterruptTerminateAndHangUpEndTheProgramWith128PlusTheSignalsNumber) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(testing::Message() << "signal " << signal);

@@ -102,17 +102,17 @@ TEST_F(KeysTest, KeysLeadThePointerToTheMiddleOfTheNextActiveLine) {
        {KeyCode::Down, KeyCode::Down, KeyCode::Down},
        40,
        11,
-       {12, 18}},
+       {12}},
       {"title, Up past item 1", Screen::Title, {KeyCode::Up, KeyCode::Up}, 40, 17, {18}},
       {"title, Tab", Screen::Title, {KeyCode::Tab}, 40, 13, {14}},
       {"title, Shift+Tab", Screen::Title, {KeyCode::BackTab}, 40, 11, {12}},
       {"title, Left and Right one cell", Screen::Title, {KeyCode::Left, KeyCode::Left, KeyCode::Right}, 39, 12, {13}},
       {"title, Right then Down to the middle", Screen::Title, {KeyCode::Right, KeyCode::Down}, 40, 13, {14}},
       {"title, Esc does nothing", Screen::Title, {KeyCode::Escape}, 40, 12, {13}},
-      // As under the mouse, the exit item and Newton's other button stay yellow from the previous pass
-      // when the pointer goes straight to another line.
+      // The exit item and Newton's other button would stay yellow from the previous pass if the
+      // pointer went straight to another line; as a hand's mouse, it passes beside the lines first.
       {"Newton, Down", Screen::Newton, {KeyCode::Down}, 40, 20, {21}, true},
-      {"Newton, Down twice", Screen::Newton, {KeyCode::Down, KeyCode::Down}, 40, 22, {21, 23}},
+      {"Newton, Down twice", Screen::Newton, {KeyCode::Down, KeyCode::Down}, 40, 22, {23}},
       {"Newton, Shift+Tab", Screen::Newton, {KeyCode::BackTab}, 40, 22, {23}},
       {"Newton, Tab thrice", Screen::Newton, {KeyCode::Tab, KeyCode::Tab, KeyCode::Tab}, 40, 20, {21}, true},
       {"Runge-Kutta, Up", Screen::RungeKutta, {KeyCode::Up}, 40, 22, {23}},

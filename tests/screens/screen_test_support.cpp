@@ -3,6 +3,7 @@
 #include "console/mouse.h"
 #include "main_program/main_program.h"
 #include "platform/cp866.h"
+#include "variant/current_variant.h"
 
 namespace screens {
 
@@ -47,6 +48,7 @@ void ResetProgramGlobals() {
   MouseCol = 0;
   MouseRow = 0;
   MouseRegisters = {};
+  CurrentVariant = {};
 }
 
 }  // namespace screens

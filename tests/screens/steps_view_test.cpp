@@ -311,8 +311,9 @@ TEST_F(StepsViewTest, AScreenReaderHearsWordsAndNumbers) {
 }
 
 TEST_F(StepsViewTest, PrintedStepsAreThePagesRows) {
-  const Printed printed = PrintGauss(
-      {"2", "1", "0", "0", "3", "1", "3", "1", "0", "5", "0", "1", "4", "1", "6", "0", "0", "1", "5", "6"}, true);
+  const Printed printed =
+      PrintGauss({"2", "1", "0", "0", "3", "1", "3", "1", "0", "5", "0", "1", "4", "1", "6", "0", "0", "1", "5", "6"},
+                 false, true);
   StartPc(frontEnd);  // the printout ran on a PC of its own
   EXPECT_EQ(printed.exitCode, 0);
   ASSERT_EQ(printed.report.screens.size(), 6u);
@@ -327,7 +328,7 @@ TEST_F(StepsViewTest, PrintedStepsAreThePagesRows) {
   StartPc(frontEnd);
   EXPECT_EQ(
       PrintGauss({"1", "1", "0", "0", "2", "1", "1", "1", "0", "3", "0", "1", "1", "1", "3", "0", "0", "1", "1", "2"},
-                 true)
+                 false, true)
           .exitCode,
       kPrintedMessageExitCode);
 }

@@ -47,9 +47,12 @@ TEST(CommandLine, OptionsComeInAnyOrderAmongTheOtherWords) {
     std::vector<std::string_view> arguments;
     Printout printout;
     std::vector<std::string> printArguments;
+    bool pivot = false;
   };
   const Case cases[] = {
       {{"1", "2", "--print", "gauss", "3"}, Printout::Gauss, {"1", "2", "3"}},
+      {{"--print", "gauss", "--pivot", "1", "2"}, Printout::Gauss, {"1", "2"}, true},
+      {{"1", "--pivot", "--print", "gauss"}, Printout::Gauss, {"1"}, true},
       {{"--print", "gauss", "-1", "-2,5", "+3", "-.5e-3", "-"}, Printout::Gauss, {"-1", "-2,5", "+3", "-.5e-3", "-"}},
       {{"-1e39", "--print", "gauss"}, Printout::Gauss, {"-1e39"}},  // a number, however large
       {{"--print", "plot", "--", "--window"}, Printout::Plot, {"--window"}},
@@ -62,6 +65,7 @@ TEST(CommandLine, OptionsComeInAnyOrderAmongTheOtherWords) {
     EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
     EXPECT_EQ(commandLine.printout, c.printout);
     EXPECT_EQ(commandLine.printArguments, c.printArguments);
+    EXPECT_EQ(commandLine.pivot, c.pivot);
   }
 }
 
@@ -88,6 +92,8 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineThatNamesWhy) {
       {{"--mute", "--print", "newton"}, "--mute does not go with --print"},
       {{"--print", "plot", "a.png", "--window"}, "--window does not go with --print"},
       {{"--print", "gauss", "--print", "gauss"}, "--print is given twice"},
+      {{"--pivot"}, "--pivot goes only with --print"},
+      {{"--print", "newton", "--pivot"}, "--pivot goes only with gauss"},
       // What the user typed is repeated, but nothing in it reaches the terminal as a control.
       {{"--\x1b]0;owned\a"}, "unknown option \"--\\033]0;owned\\007\""},
       {{"--\x1b[2J"}, "unknown option \"--\\033[2J\""},

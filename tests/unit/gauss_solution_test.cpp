@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/real_format.h"
 
@@ -124,6 +126,68 @@ TEST(GaussSolution, AZeroPivotStopsTheSolverWithoutRowExchange) {
   // A pivot that is merely tiny is divided by.
   const CoefficientMatrix tiny{{1e-20, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1}};
   EXPECT_TRUE(ComputeGaussSolution(tiny).solvable);
+}
+
+TEST(GaussSolution, ChoosingThePivotByColumnExchangesRowsAndSolvesWhatThePivotInPlaceCannot) {
+  struct Case {
+    const char* name;
+    CoefficientMatrix entered;
+    std::vector<std::pair<int, int>> exchanges;
+  };
+  const Case cases[] = {
+      // The second pivot in place is 0: rows 2 and 3 change places, and x = (1, 1, 1, 1).
+      {"second pivot zero", {{1, 1, 0, 0, 2, 1, 1, 1, 0, 3, 0, 1, 1, 1, 3, 0, 0, 1, 1, 2}}, {{2, 3}}},
+      // The leading element is 0; the largest magnitude is taken, negative too, the upper one of equals.
+      {"leading zero", {{0, 1, 0, 0, 1, 1, 0, 0, 0, 1, -2, 0, 1, 0, -1, 2, 0, 0, 1, 3}}, {{1, 3}, {2, 3}, {3, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ComputeGaussSolution(c.entered).solvable);
+    const GaussSolution solution = ComputeGaussSolution(c.entered, PivotChoice::ByColumn);
+    ASSERT_TRUE(solution.solvable);
+    std::vector<std::pair<int, int>> exchanges;
+    for (const EliminationStep& step : solution.steps) {
+      if (step.exchangedRow != 0) exchanges.emplace_back(step.k, step.exchangedRow);
+      // The step starts from the matrix with its rows exchanged: its pivot is the largest in the column.
+      EXPECT_EQ(step.pivot, step.before(step.k, step.k)) << step.k;
+    }
+    EXPECT_EQ(exchanges, c.exchanges);
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_NEAR(solution.roots[k - 1], 1, 1e-15) << k;
+      EXPECT_EQ(solution.residuals[k - 1], 0) << k;
+    }
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(solution.transformed(k, k), 1) << k;
+  }
+}
+
+TEST(GaussSolution, APivotChoiceThatExchangesNothingGivesTheDigitsOfThePivotsInPlace) {
+  const CoefficientMatrix dominant{{5, -1, 2, 0.5, 3, 1, 7, -2, 1, -3, 0.5, 2, 9, -4, 6, 1, -1, 3, 8, 2}};
+  const GaussSolution inPlace = ComputeGaussSolution(dominant);
+  const GaussSolution byColumn = ComputeGaussSolution(dominant, PivotChoice::ByColumn);
+  for (const EliminationStep& step : byColumn.steps) EXPECT_EQ(step.exchangedRow, 0) << step.k;
+  EXPECT_EQ(byColumn.transformed.elements, inPlace.transformed.elements);
+  EXPECT_EQ(byColumn.roots, inPlace.roots);
+  EXPECT_EQ(byColumn.residuals, inPlace.residuals);
+}
+
+TEST(GaussSolution, ASingularMatrixStopsEitherChoiceAtTheStepOfItsZeroColumn) {
+  struct Case {
+    const char* name;
+    CoefficientMatrix entered;
+    int step;
+  };
+  const Case cases[] = {
+      {"first column zero", {{0, 1, 0, 0, 1, 0, 1, 1, 0, 2, 0, 0, 1, 1, 3, 0, 0, 0, 1, 1}}, 1},
+      {"second row twice the first", {{1, 2, 0, 0, 1, 2, 4, 0, 0, 2, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1}}, 2},
+      {"fourth column zero", {{1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 0, 0, 1, 0, 3, 1, 1, 1, 0, 6}}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GaussSolution solution = ComputeGaussSolution(c.entered, PivotChoice::ByColumn);
+    EXPECT_FALSE(solution.solvable);
+    EXPECT_EQ(solution.zeroPivot, c.step);
+  }
+  EXPECT_EQ(ComputeGaussSolution(cases[2].entered).zeroPivot, 4);
 }
 
 TEST(GaussSolution, ResultsBeyondTheRealTypeAreFound) {

@@ -78,3 +78,13 @@ bool EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable) {
   }
   return true;
 }
+
+bool EnterRemainingCoefficients(CoefficientMatrix& matrix, int entered) {
+  if (entered == 0) DiscardTypedLine();  // a fresh entry, as EnterCoefficients begins
+  for (int cell = entered; cell < kEquations * kMatrixColumns; ++cell) {
+    const int i = cell / kMatrixColumns + 1;
+    const int j = cell % kMatrixColumns + 1;
+    if (!ReadCell(i, j, matrix(i, j))) return false;
+  }
+  return true;
+}

@@ -11,3 +11,8 @@ void DrawEntryGrid();
 // the entry at once with the zero pivot message and clears Solvable. A text that is not a number is
 // wiped from the screen and its cell asked again. False when Esc leaves the entry before its end.
 bool EnterCoefficients(CoefficientMatrix& matrix, bool& Solvable);
+
+// Reads the cells after the first `entered` ones (row by row) up to the last, with no test of the
+// leading element: the entry of a system that is solved with the choice of the pivot, which a zero
+// there does not stop. False when Esc leaves the entry before its end.
+bool EnterRemainingCoefficients(CoefficientMatrix& matrix, int entered);

@@ -1,8 +1,22 @@
 #include "methods/gauss/gauss_solution.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Brings the row whose element in column k has the largest magnitude, from row k down, into row k,
+// and gives that row's number, or 0 where row k holds it already: among equal magnitudes the upper row
+// stays, so a system that needs no exchange gets none.
+int ChoosePivotInColumn(CoefficientMatrix& w, int k) {
+  int largest = k;
+  for (int i = k + 1; i <= kEquations; ++i) {
+    if (std::fabs(w(i, k)) > std::fabs(w(largest, k))) largest = i;
+  }
+  if (largest == k) return 0;
+  for (int j = 1; j <= kMatrixColumns; ++j) std::swap(w(k, j), w(largest, j));
+  return largest;
+}
 
 // Elimination step k: divides the pivot row by the pivot and clears the column below it. False, with
 // nothing changed, when the pivot is exactly 0.
@@ -20,13 +34,14 @@ bool EliminateColumn(CoefficientMatrix& w, int k) {
 
 }  // namespace
 
-GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered) {
+GaussSolution ComputeGaussSolution(const CoefficientMatrix& entered, PivotChoice choice) {
   const CoefficientMatrix& a = entered;
   GaussSolution solution;
   CoefficientMatrix& w = solution.transformed;
   w = a;
   for (int k = 1; k <= kEquations - 1; ++k) {
-    EliminationStep step{k, w(k, k), {}, w, {}};
+    const int exchanged = choice == PivotChoice::ByColumn ? ChoosePivotInColumn(w, k) : 0;
+    EliminationStep step{k, w(k, k), {}, w, {}, exchanged};
     for (int i = k + 1; i <= kEquations; ++i) step.factors[i - 1] = w(i, k);
     if (!EliminateColumn(w, k)) {
       solution.solvable = false;

@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "method_frame/screen_lines.h"
-#include "methods/gauss/gauss_solution.h"
 
 namespace {
 
@@ -84,9 +83,13 @@ void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solutio
     Solvable = false;
     return;
   }
+  DrawGaussResults(matrix, solution);
+}
+
+void DrawGaussResults(const CoefficientMatrix& entered, const GaussSolution& solution) {
   DrawResultGrid();
   // Everything from here on is cyan, the colour the frame left set.
-  WriteMatrices(matrix, solution.transformed);
+  WriteMatrices(entered, solution.transformed);
   if (AllWithinRealType(solution)) {
     WriteRootsAndResiduals(solution);
   } else {

@@ -11,3 +11,7 @@ void DrawResultGrid();
 // Solves the system and shows the result screen: both matrices, the roots and the residuals. When a
 // pivot is zero nothing is drawn and Solvable is cleared. Gives the solution with its steps either way.
 void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solution);
+
+// Draws the result screen of a solved system over the entry grid: the frame, both matrices, then the
+// roots and the residuals, or the overflow message where they left the real type.
+void DrawGaussResults(const CoefficientMatrix& entered, const GaussSolution& solution);

@@ -10,6 +10,7 @@
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/newton_messages.h"
 #include "methods/newton/newton_steps.h"
 
 namespace {
@@ -27,12 +28,44 @@ constexpr int kResidualRow = 17;
 
 bool OnButton(int row) { return InLineColumns(MouseCol) && MouseRow == row - 1; }
 
+void WriteResults(std::int16_t count, Real x, Real residual) {
+  // No colour of their own: the results take the cyan of the button drawn last.
+  MoveCursor(kResultColumn, kCountRow);
+  WriteInteger(count);
+  WriteTextLine("");
+  MoveCursor(kResultColumn, kRootRow);
+  WriteReal(x, 3, 10);
+  WriteTextLine("");
+  MoveCursor(kResultColumn, kResidualRow);
+  WriteReal(residual, 3, 10);
+  WriteTextLine("");
+}
+
+// The value of a function of the equation, or the failure that says it has none.
+NewtonFailure ValueOf(const std::function<FormulaValue(Real)>& function, Real x, NewtonFailure::Kind undefined,
+                      Real& value) {
+  const FormulaValue result = function(x);
+  if (result.failure == FormulaFailure::kBeyondRealType) return {NewtonFailure::Kind::kBeyondRealType};
+  if (result.failure != FormulaFailure::kNone) return {undefined, result.failure};
+  if (!WithinRealType(result.value)) return {NewtonFailure::Kind::kBeyondRealType};
+  value = result.value;
+  return {};
+}
+
 }  // namespace
+
+NewtonEquation PcNewtonEquation() {
+  NewtonEquation equation;
+  equation.f = [](Real x) { return FormulaValue{NewtonResidual(x)}; };
+  equation.derivative = [](Real x) { return FormulaValue{1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi}; };
+  return equation;
+}
 
 void RunNewton() {
   std::vector<NewtonStep> iterations;
-  SolveNewton(iterations);
-  OfferNewtonSteps(iterations);
+  const NewtonEquation equation = CurrentNewtonEquation();
+  SolveNewton(iterations, equation);
+  OfferNewtonSteps(equation, iterations);
   bool done = false;
   bool left = false;
   bool right = false;
@@ -68,53 +101,79 @@ void RunNewton() {
   }
 }
 
-void SolveNewton(std::vector<NewtonStep>& iterations) {
-  DrawNewtonTable();
-  iterations = IterateNewton();
+void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation) {
+  DrawNewtonTable(equation);
+  iterations = IterateNewton(equation);
+  const NewtonStep& last = iterations.back();
   const std::int16_t count = static_cast<std::int16_t>(iterations.size());
-  const Real x = iterations.back().next;
-
-  // No colour of their own: the results take the cyan of the button drawn last.
-  MoveCursor(kResultColumn, kCountRow);
-  WriteInteger(count);
-  WriteTextLine("");
-  MoveCursor(kResultColumn, kRootRow);
-  WriteReal(x, 3, 10);
-  WriteTextLine("");
-  MoveCursor(kResultColumn, kResidualRow);
-  WriteReal(NewtonResidual(x), 3, 10);
-  WriteTextLine("");
+  if (last.failure.kind == NewtonFailure::Kind::kNoConvergence) {
+    WriteNewtonFailure(last.failure, count, last.next);
+    return;
+  }
+  if (last.failure.kind != NewtonFailure::Kind::kNone) {
+    WriteNewtonFailure(last.failure, count - 1, last.x);  // the step from this approximation failed
+    return;
+  }
+  const Real x = last.next;
+  Real residual = 0;
+  const NewtonFailure failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, residual);
+  if (failure.kind != NewtonFailure::Kind::kNone) {
+    WriteNewtonFailure(failure, count, x);
+  } else {
+    WriteResults(count, x, residual);
+  }
 }
 
-std::vector<NewtonStep> IterateNewton() {
+std::vector<NewtonStep> IterateNewton(const NewtonEquation& equation) {
   std::vector<NewtonStep> iterations;
-  Real x = kInitialApproximation;
+  Real x = equation.x0;
   Real previousX;
   do {
     previousX = x;
-    NewtonStep step = TakeNewtonStep(x);
+    NewtonStep step = TakeNewtonStep(x, equation);
     step.change = std::fabs(previousX - x);
     iterations.push_back(step);
-  } while (!(iterations.back().change < kTolerance));
+    if (step.failure.kind != NewtonFailure::Kind::kNone) break;
+    if (iterations.size() == kMostApproximations && !(step.change < equation.eps)) {
+      iterations.back().failure.kind = NewtonFailure::Kind::kNoConvergence;
+      break;
+    }
+  } while (!(iterations.back().change < equation.eps));
   return iterations;
 }
 
 Real NewtonResidual(Real x) { return std::sqrt(x) * 2 - std::cos((kPi * x) / 2); }
 
-NewtonStep TakeNewtonStep(Real& x) {
+NewtonStep TakeNewtonStep(Real& x, const NewtonEquation& equation) {
   NewtonStep step;
   step.x = x;
-  step.derivative = 1 / std::sqrt(x) + std::sin((kPi * x) / 2) * kHalfPi;
-  step.f = NewtonResidual(x);
-  x = x - step.f / step.derivative;
+  step.next = x;
+  step.failure = ValueOf(equation.derivative, x, NewtonFailure::Kind::kDerivativeUndefined, step.derivative);
+  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
+  if (step.derivative == 0) {
+    step.failure.kind = NewtonFailure::Kind::kZeroDerivative;
+    return step;
+  }
+  step.failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, step.f);
+  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
+  const Real next = x - step.f / step.derivative;
+  if (!WithinRealType(next)) {
+    step.failure.kind = NewtonFailure::Kind::kBeyondRealType;
+    return step;
+  }
+  x = next;
   step.next = x;
   return step;
 }
 
-void DrawNewtonTable() {
-  // Row 8 holds the bar of the root sign over the x on row 9.
-  DrawLine(8, kGreen, "             _                                     ");
-  DrawLine(9, kGreen, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ");
+void DrawNewtonTable(const NewtonEquation& equation) {
+  if (equation.text.empty()) {
+    // Row 8 holds the bar of the root sign over the x on row 9.
+    DrawLine(8, kGreen, "             _                                     ");
+    DrawLine(9, kGreen, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ");
+  } else {
+    DrawVariantEquation(equation);
+  }
   DrawLine(11, kGreen, "░░░▒▒▒▒▒▒▒▒▒▒▒       РЕШЕНИЕ       ▒▒▒▒▒▒▒▒▒▒▒▒▒░░░");
   DrawLine(12, kGreen, "┌───────────────────┬─────────────────────────────┐");
   DrawLine(kCountRow, kGreen, "│ ЧИСЛО ПРИБЛИЖЕНИЙ │                             │");

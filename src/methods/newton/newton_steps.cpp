@@ -53,7 +53,11 @@ std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iteration
   return {{IterationsPage(iterations), nullptr}, {plot, [iterations] { PlotNewtonSteps(iterations); }}};
 }
 
-void OfferNewtonSteps(const std::vector<NewtonStep>& iterations) {
-  SetScreenKeys({{kStepsKey, "шаги решения", "the steps",
-                  [iterations] { RunStepsView(kNewtonTitle, NewtonStepsPages(iterations)); }, "", ""}});
+void OfferNewtonSteps(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations) {
+  if (!equation.text.empty()) {
+    AddScreenKey(UnavailableSteps());
+    return;
+  }
+  AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel,
+                [iterations] { RunStepsView(kNewtonTitle, NewtonStepsPages(iterations)); }, "", ""});
 }

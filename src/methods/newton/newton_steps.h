@@ -14,8 +14,9 @@ std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iteration
 // What the Newton screen's table shows, as a report: the number of approximations, the root, the residual.
 report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations);
 
-// The S key on the Newton screen: it opens the view.
-void OfferNewtonSteps(const std::vector<NewtonStep>& iterations);
+// The S key on the Newton screen: it opens the view of the program's own equation; a student's own is
+// named with the reason it has none.
+void OfferNewtonSteps(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations);
 
 // The graphics page: f on a linear scale with its axes and ticks, and the tangents.
 void PlotNewtonSteps(const std::vector<NewtonStep>& iterations);

@@ -71,7 +71,11 @@ std::vector<StepsPage> RungeKuttaStepsPages(const std::vector<RungeKuttaStep>& s
   return {{EquationPage(), nullptr}, {SlopesPage(steps), nullptr}, {IncrementsPage(steps), nullptr}};
 }
 
-void OfferRungeKuttaSteps(const std::vector<RungeKuttaStep>& steps) {
-  SetScreenKeys({{kStepsKey, "шаги решения", "the steps",
-                  [steps] { RunStepsView(kRungeKuttaTitle, RungeKuttaStepsPages(steps)); }, "", ""}});
+void OfferRungeKuttaSteps(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps) {
+  if (!equation.text.empty()) {
+    AddScreenKey(UnavailableSteps());
+    return;
+  }
+  AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel,
+                [steps] { RunStepsView(kRungeKuttaTitle, RungeKuttaStepsPages(steps)); }, "", ""});
 }

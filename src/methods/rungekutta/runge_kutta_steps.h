@@ -14,5 +14,6 @@ std::vector<StepsPage> RungeKuttaStepsPages(const std::vector<RungeKuttaStep>& s
 // What the Runge–Kutta screen's table shows, as a report.
 report::Screen RungeKuttaResultReport(const std::vector<RungeKuttaStep>& steps);
 
-// The S key on the Runge–Kutta screen: it opens the view.
-void OfferRungeKuttaSteps(const std::vector<RungeKuttaStep>& steps);
+// The S key on the Runge–Kutta screen: it opens the view of the program's own equation; a student's own
+// is named with the reason it has none.
+void OfferRungeKuttaSteps(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps);

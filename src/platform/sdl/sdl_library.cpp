@@ -63,6 +63,7 @@ std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing) {
   library.Find(sdl->FillRect, "SDL_FillRect");
   library.Find(sdl->MapRGB, "SDL_MapRGB");
   library.Find(sdl->WaitEvent, "SDL_WaitEvent");
+  library.Find(sdl->WaitEventTimeout, "SDL_WaitEventTimeout");
   library.Find(sdl->PollEvent, "SDL_PollEvent");
   library.Find(sdl->GetWindowFlags, "SDL_GetWindowFlags");
   library.Find(sdl->SetWindowFullscreen, "SDL_SetWindowFullscreen");

@@ -51,6 +51,7 @@ struct SdlLibrary {
   decltype(&SDL_FillRect) FillRect;
   decltype(&SDL_MapRGB) MapRGB;
   decltype(&SDL_WaitEvent) WaitEvent;
+  decltype(&SDL_WaitEventTimeout) WaitEventTimeout;
   decltype(&SDL_PollEvent) PollEvent;
   decltype(&SDL_GetWindowFlags) GetWindowFlags;
   decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;

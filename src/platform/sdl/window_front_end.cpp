@@ -328,8 +328,24 @@ void WindowFrontEnd::ToggleFullScreen() {
   sdl_->RaiseWindow(window_);
 }
 
+void WindowFrontEnd::Pause(int milliseconds) {
+  const std::int64_t end = clock_.NowMilliseconds() + milliseconds;
+  for (std::int64_t now = clock_.NowMilliseconds(); now < end; now = clock_.NowMilliseconds()) {
+    SDL_Event event;
+    if (!sdl_->WaitEventTimeout(&event, static_cast<int>(end - now))) {
+      // The time is up, or the window system has gone and nothing will come: the rest is slept.
+      clock_.SleepMilliseconds(static_cast<int>(std::max<std::int64_t>(0, end - clock_.NowMilliseconds())));
+      return;
+    }
+    Take(event);
+    if (event.type == SDL_QUIT) EndNow(0);
+  }
+}
+
 // The window goes and the desktop is left as it was; unlike a terminal, nowhere keeps the last screen.
-void WindowFrontEnd::End(const TextScreen&, int exitCode) {
+void WindowFrontEnd::End(const TextScreen&, int exitCode) { EndNow(exitCode); }
+
+void WindowFrontEnd::EndNow(int exitCode) {
   Close();
   std::exit(exitCode);
 }

@@ -39,7 +39,8 @@ class WindowFrontEnd final : public FrontEnd {
   void CloseGraphics() override;
   // In the title bar, after the program's name.
   void ShowHint(std::string_view text, std::string_view english) override;
-  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
+  // The window's events are taken meanwhile, for the next read; a close ends the program at once.
+  void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
@@ -50,6 +51,7 @@ class WindowFrontEnd final : public FrontEnd {
 
   WindowFrontEnd(std::unique_ptr<const SdlLibrary> sdl, Clock& clock, ToneDevice& tones, SDL_Window* window);
   void Close();
+  [[noreturn]] void EndNow(int exitCode);
 
   Viewport CurrentViewport() const;
   Point DriverPointOfWindow(int windowX, int windowY) const;

@@ -1,23 +1,20 @@
 #include "platform/terminal/terminal_front_end.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "platform/debug_log.h"
+#include "platform/terminal/normal_screen_text.h"
 #include "platform/terminal/picture_place.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
+#include "platform/terminal/too_small_notice.h"
 #include "platform/text_pointer.h"
-#include "platform/vga_palette.h"
 
 // The function forms only: ncurses' macros (erase, clear, refresh ...) would clash with C++ names.
 #define NCURSES_NOMACROS
@@ -35,22 +32,8 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 // puts the terminal back is read as it is meant.
 constexpr char kCancelSequence[] = "\030";
 
-// A lone ESC is the Escape key when nothing follows it within this time.
-constexpr int kEscapeTimeoutMilliseconds = 100;
-
 // Primary Device Attributes: the terminal answers with what it can do, sixels among them.
 constexpr char kAskDeviceAttributes[] = "\033[c";
-// A terminal answers at once; a slow line may take a moment more, a terminal that does not answer
-// costs the graphics screen's start no more than this.
-constexpr int kAnswerTimeoutMilliseconds = 100;
-
-// The ANSI colour number of each PC colour: the two orders differ (PC 1 blue is ANSI 4, PC 4 red ANSI 1 ...).
-constexpr std::array<int, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-constexpr int kDirectColours = 1 << 24;
-
-constexpr char kDeleteKittyImages[] = "\033_Ga=d\033\\";
-
 constexpr std::uint8_t kHintAttribute = 0x08;  // dark grey on black
 
 // A terminal capability's string, empty when the terminal has none.
@@ -58,27 +41,6 @@ std::string Capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return value;
-}
-
-// ncurses keeps a terminal's size in a short, and each of its pictures of the screen holds every cell:
-// a larger size than any screen has is taken as this.
-constexpr int kLargestSide = 1000;
-
-struct WindowSize {
-  int columns;
-  int rows;
-};
-
-// The size of the terminal's window; none where the terminal tells none.
-std::optional<WindowSize> SizeOfWindow() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
-  return WindowSize{size.ws_col, size.ws_row};
-}
-
-// The size that ncurses is given for a window of this size.
-WindowSize HeldByNcurses(WindowSize size) {
-  return {std::min(size.columns, kLargestSide), std::min(size.rows, kLargestSide)};
 }
 
 // ncurses starts with the size in LINES and COLUMNS: the window's own size, not what a shell left
@@ -111,16 +73,6 @@ bool NoColourAsked() {
   return noColour != nullptr && *noColour != '\0';
 }
 
-// A cell drawn without colour. The hovered line and the pointer would not show, so they are drawn in
-// reverse video. A cell is taken as hovered when it is yellow, the colour that the program draws the
-// hovered line in and no other text; the pointer's cell is reversed, or shown plain over a reversed
-// cell, as the PC's pointer inverts what it covers.
-attr_t MonochromeAttributes(std::uint8_t attribute, bool underPointer) {
-  constexpr int kHoverColour = 14;
-  const bool hovered = (attribute & 0x0F) == kHoverColour;
-  return hovered != underPointer ? A_REVERSE : A_NORMAL;
-}
-
 // Ctrl+S and Ctrl+Q reach the program as keys: as flow control they would freeze the screen, and
 // every write of the program with it.
 void TurnOffFlowControl() {
@@ -128,47 +80,6 @@ void TurnOffFlowControl() {
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
   modes.c_iflag &= ~IXON;
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-}
-
-// The lines of the notice shown in place of the PC screen in a terminal of this size (`columns` ×
-// `rows`, as ncurses holds it), which names the window's own size:
-// each sentence on a line, or in as few lines as its parts fit in where the terminal is narrow, each
-// line cut to the width; the Russian one where the terminal shows Cyrillic.
-std::vector<std::wstring> TooSmallNotice(int columns, int rows, WindowSize window) {
-  const auto showsAll = [](std::wstring_view text) {
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return TerminalCharset::Shows(c); });
-  };
-  const std::wstring by = showsAll(L"×") ? L" × " : L" x ";
-  const std::wstring needed = std::to_wstring(kColumns) + by + std::to_wstring(kFewestRows);
-  const std::wstring now = std::to_wstring(window.columns) + by + std::to_wstring(window.rows);
-  std::vector<std::vector<std::wstring>> sentences;
-  if (showsAll(L"Окно слишком мало: нужно, сейчас")) {
-    sentences.push_back({L"Окно слишком мало:", L"нужно " + needed + L",", L"сейчас " + now});
-  }
-  sentences.push_back({L"Terminal too small:", needed + L" needed,", L"now " + now});
-  std::vector<std::wstring> lines;
-  for (const std::vector<std::wstring>& parts : sentences) {
-    std::wstring line = parts.front();
-    for (std::size_t part = 1; part < parts.size(); ++part) {
-      if (static_cast<int>(line.size() + 1 + parts[part].size()) <= columns) {
-        line += L" " + parts[part];
-      } else {
-        lines.push_back(line.substr(0, columns));
-        line = parts[part];
-      }
-    }
-    lines.push_back(line.substr(0, columns));
-  }
-  if (static_cast<int>(lines.size()) > rows) lines.resize(rows);
-  return lines;
-}
-
-// The Linux console's fonts hold the full block and the shades but none of the half and quarter blocks
-// (no console font of Debian's console-setup has them), whatever the locale's charset holds.
-bool ShownByLinuxConsoleFonts(char32_t character) {
-  const bool otherBlock =
-      character >= 0x2580 && character <= 0x259F && character != 0x2588 && (character < 0x2591 || character > 0x2593);
-  return !otherBlock && TerminalCharset::Shows(character);
 }
 
 }  // namespace
@@ -180,20 +91,20 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Clock& clock, ToneDevic
   return std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(clock, tones));
 }
 
-TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clock), tones_(tones) {
-  if (!charset_.IsUtf8()) decoder_.UseSingleByteCharset(charset_.Cp866OfHighBytes());
+TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones)
+    : tones_(tones), input_(STDIN_FILENO, terminal_guard::WakeFd(), clock, *this) {
+  if (!charset_.IsUtf8()) input_.Decoder().UseSingleByteCharset(charset_.Cp866OfHighBytes());
   cbreak();  // keys one by one; Ctrl+C and Ctrl+Z still signal
   noecho();
   nonl();
   typeahead(-1);  // never cut a screen update short because input is waiting
   TurnOffFlowControl();
-  if (!has_colors() || NoColourAsked()) {
-    depth_ = ColourDepth::None;
-  } else {
-    start_color();
+  const bool colours = has_colors() && !NoColourAsked();
+  if (colours) {
+    start_color();         // which tells COLORS
     use_default_colors();  // the terminal around the PC screen keeps its own colours
-    depth_ = COLORS >= kDirectColours ? ColourDepth::Direct : COLORS >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
   }
+  depth_ = ColourDepthOf(colours, COLORS);
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
   terminal_guard::Write(kAskDeviceAttributes);  // the answer is read with the input, whenever it comes
@@ -207,35 +118,23 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones) : clock_(clo
 
 TerminalFrontEnd::~TerminalFrontEnd() { terminal_guard::Restore(); }
 
-int TerminalFrontEnd::TerminalColour(int pcColour) const {
-  switch (depth_) {
-    case ColourDepth::Direct: {
-      const Rgb rgb = kVgaPalette[pcColour];
-      return rgb.red << 16 | rgb.green << 8 | rgb.blue;
-    }
-    case ColourDepth::Sixteen: return kAnsiOfPc[pcColour];
-    case ColourDepth::Eight: return kAnsiOfPc[pcColour] & 7;
-    case ColourDepth::None: break;
-  }
-  return 0;
-}
-
 int TerminalFrontEnd::PairOf(std::uint8_t attribute) {
   int& pair = pairOfAttribute_[attribute];
   if (pair == 0) {
     pair = nextPair_++;
-    init_extended_pair(pair, TerminalColour(attribute & 0x0F), TerminalColour(attribute >> 4 & 0x07));
+    init_extended_pair(pair, TerminalColour(depth_, attribute & 0x0F), TerminalColour(depth_, attribute >> 4 & 0x07));
   }
   return pair;
 }
 
 void TerminalFrontEnd::PlaceScreen() {
   const ScreenView view = ViewOf(shown_, COLS, LINES);
+  input_.SetScreenFits(view.fits);
   if (view == view_) return;
   // Every row the terminal shows may hold another of the PC's now.
   view_ = view;
   staleRows_.set();
-  decoder_.SetScreenOrigin(view_.originColumn, view_.OriginRow());
+  input_.Decoder().SetScreenOrigin(view_.originColumn, view_.OriginRow());
 }
 
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
@@ -258,7 +157,7 @@ void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& poi
 void TerminalFrontEnd::Show() {
   if (!ScreenFits()) {
     DrawTooSmallNotice();
-  } else if (picture_) {
+  } else if (picture_.IsOpen()) {
     DrawPicture();
   } else {
     DrawText();
@@ -278,11 +177,12 @@ void TerminalFrontEnd::DrawText() {
       const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
       cchar_t drawn;
       if (depth_ == ColourDepth::None) {
-        setcchar(&drawn, glyph, MonochromeAttributes(cell.attribute, underPointer), 0, nullptr);
+        const attr_t reversed = ReversedWithoutColour(cell.attribute, underPointer) ? A_REVERSE : A_NORMAL;
+        setcchar(&drawn, glyph, reversed, 0, nullptr);
       } else {
         const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
         int pair = PairOf(attribute);
-        setcchar(&drawn, glyph, NeedsBold(attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
+        setcchar(&drawn, glyph, NeedsBold(depth_, attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
       }
       mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
     }
@@ -311,7 +211,7 @@ void TerminalFrontEnd::DrawHint(int row) {
   line.insert(0, (kColumns - line.size()) / 2, L' ');
   line.resize(kColumns, L' ');
   int pair = PairOf(kHintAttribute);
-  wattr_set(stdscr, NeedsBold(kHintAttribute) ? A_BOLD : A_NORMAL, 0, &pair);
+  wattr_set(stdscr, NeedsBold(depth_, kHintAttribute) ? A_BOLD : A_NORMAL, 0, &pair);
   mvwaddnwstr(stdscr, row, view_.originColumn, line.c_str(), kColumns);
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
 }
@@ -334,41 +234,26 @@ void TerminalFrontEnd::DrawTooSmallNotice() {
   wrefresh(stdscr);
 }
 
-// Sends the whole screen again, whatever the terminal shows now.
 void TerminalFrontEnd::Redraw() {
   EraseScreen();
   clearok(curscr, TRUE);
   // A picture is written past ncurses, onto a terminal that ncurses has cleared.
-  if (picture_) wrefresh(stdscr);
+  if (picture_.IsOpen()) wrefresh(stdscr);
   Show();
 }
 
 bool TerminalFrontEnd::StartGraphics() {
-  AwaitDeviceAttributes();
-  const ColourMode colours = depth_ == ColourDepth::None     ? ColourMode::None
-                             : depth_ == ColourDepth::Direct ? ColourMode::TrueColour
-                             : COLORS >= 256                 ? ColourMode::Colours256
-                                                             : ColourMode::Colours16;
-  std::string missing;
-  picture_ = ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows,
-                                charset_.Glyphs(), missing);
-  if (!picture_) {
-    WriteDebugLog("libchafa cannot be used: " + missing);
-    return false;
-  }
-  pixelMode_ = picture_->ModeFor(decoder_.Attributes().sixels);
+  input_.AwaitDeviceAttributes();
+  if (!picture_.Open(PictureColours(depth_, COLORS), input_.Decoder().Attributes().sixels, charset_)) return false;
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
-  drawnSurfaceRevision_ = ~shownSurface_.Revision();
   return true;
 }
 
 void TerminalFrontEnd::PresentGraphics(const Surface& surface, const PointerState&) {
   // The terminal draws its own mouse pointer over the picture.
-  if (surface.Revision() == drawnSurfaceRevision_) return;
-  shownSurface_ = surface;
-  Show();
+  if (picture_.Take(surface)) Show();
 }
 
 void TerminalFrontEnd::DrawPicture() {
@@ -379,164 +264,38 @@ void TerminalFrontEnd::DrawPicture() {
   const PicturePlace place = PlacePicture(COLS, LINES, window);
   DrawHint(place.row - 1 + place.area.rows);
   wrefresh(stdscr);  // before the picture, which ncurses does not know of
-  const std::string at = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
-  // A kitty image stays until it is deleted, also where a new one is drawn at another size.
-  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  terminal_guard::Write(at + charset_.Encode(picture_->Render(shownSurface_, place.area, pixelMode_)));
-  drawnSurfaceRevision_ = shownSurface_.Revision();
+  terminal_guard::Write(picture_.Draw(place, charset_));
 }
 
 void TerminalFrontEnd::CloseGraphics() {
-  // Sixels and symbols go with the cleared screen.
-  if (pixelMode_ == PixelMode::Kitty) terminal_guard::Write(kDeleteKittyImages);
-  picture_.reset();
+  terminal_guard::Write(picture_.Close());
   // ncurses does not know what the picture left on the terminal: the next screen is sent whole.
   EraseScreen();
   clearok(curscr, TRUE);
 }
 
-// Reads input until the terminal's device attributes have come, for a short time at most, and only
-// while nothing else comes: input first means that the terminal has not answered.
-void TerminalFrontEnd::AwaitDeviceAttributes() {
-  const std::int64_t deadline = clock_.NowMilliseconds() + kAnswerTimeoutMilliseconds;
-  const std::size_t eventsBefore = events_.size();
-  while (!decoder_.Attributes().answered && events_.size() == eventsBefore) {
-    const std::int64_t left = deadline - clock_.NowMilliseconds();
-    pollfd source{STDIN_FILENO, POLLIN, 0};
-    if (left <= 0 || poll(&source, 1, static_cast<int>(left)) <= 0 || !ReadInput()) return;
-  }
-}
+std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) { return input_.Next(wait); }
 
-std::optional<InputEvent> TerminalFrontEnd::NextEvent(bool wait) {
-  while (!EventReady()) {
-    // Sleeps without limit while nothing is pending, so an idle program takes no CPU.
-    if (!TakeTerminalInput(PollTimeout(wait ? -1 : 0))) return InputEvent::QuitRequested();
-    if (!wait && !EventReady()) return std::nullopt;
-  }
-  const InputEvent event = events_.front();
-  events_.pop_front();
-  return event;
-}
+void TerminalFrontEnd::Pause(int milliseconds) { input_.Pause(milliseconds); }
 
-// The input waits in the queue for the next read, but what the terminal asks to be redrawn is drawn now.
-void TerminalFrontEnd::Pause(int milliseconds) {
-  const std::int64_t end = clock_.NowMilliseconds() + milliseconds;
-  for (std::int64_t now = clock_.NowMilliseconds(); now < end; now = clock_.NowMilliseconds()) {
-    if (!TakeTerminalInput(PollTimeout(static_cast<int>(end - now)))) {
-      clock_.SleepMilliseconds(static_cast<int>(end - now));  // the terminal is gone: the next read says so
-      return;
-    }
-  }
-}
-
-// Waits up to the timeout (-1: without limit) for the terminal, then takes what it sent: its input into
-// the queue, and a resize, a stop's end or a request to redraw as a redraw. False when it is gone.
-bool TerminalFrontEnd::TakeTerminalInput(int timeoutMilliseconds) {
-  pollfd sources[] = {{STDIN_FILENO, POLLIN, 0}, {terminal_guard::WakeFd(), POLLIN, 0}};
-  if (poll(sources, 2, timeoutMilliseconds) < 0 && errno != EINTR) return false;
-  if (sources[1].revents & POLLIN) HandleWakeups();
-  if ((sources[0].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadInput()) return false;
-  if (decoder_.Pending() && clock_.NowMilliseconds() >= pendingDeadline_) {
-    for (const InputEvent& event : decoder_.GiveUpPending()) Queue(event);
-  }
-  return true;
-}
-
-// The limit (-1: none), shortened to when a started sequence is given up.
-int TerminalFrontEnd::PollTimeout(int limit) const {
-  if (!decoder_.Pending() || limit == 0) return limit;
-  const int untilGivenUp = static_cast<int>(std::max<std::int64_t>(0, pendingDeadline_ - clock_.NowMilliseconds()));
-  return limit < 0 ? untilGivenUp : std::min(limit, untilGivenUp);
-}
-
-// Reads what the terminal sent; false when the terminal is gone.
-bool TerminalFrontEnd::ReadInput() {
-  char bytes[4096];
-  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-  if (count < 0) return errno == EINTR || errno == EAGAIN;
-  if (count == 0) return false;
-  for (const InputEvent& event : decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)))) Queue(event);
-  if (decoder_.Pending()) pendingDeadline_ = clock_.NowMilliseconds() + kEscapeTimeoutMilliseconds;
-  if (decoder_.TakeRedrawRequest()) Redraw();
-  return true;
-}
-
-// While the screen does not fit, keys wait in the queue and the pointer's reports are dropped.
-void TerminalFrontEnd::Queue(const InputEvent& event) {
-  if (event.kind == InputEvent::Kind::Key) {
-    events_.push_back(event);
-    return;
-  }
-  if (!ScreenFits()) return;
-  if (event.kind != InputEvent::Kind::PointerMoved) {
-    (event.button == MouseButton::Left ? leftHeld_ : rightHeld_) = event.kind == InputEvent::Kind::ButtonPressed;
-  }
-  pointerX_ = event.x;
-  pointerY_ = event.y;
-  events_.push_back(event);
-}
-
-void TerminalFrontEnd::LetGoOfButtons() {
-  if (leftHeld_) events_.push_back(InputEvent::Released(MouseButton::Left, pointerX_, pointerY_));
-  if (rightHeld_) events_.push_back(InputEvent::Released(MouseButton::Right, pointerX_, pointerY_));
-  leftHeld_ = rightHeld_ = false;
-}
-
-void TerminalFrontEnd::HandleWakeups() {
+void TerminalFrontEnd::WakeUp() {
   const terminal_guard::Wakeups wakeups = terminal_guard::TakeWakeups();
   if (!wakeups.resized && !wakeups.continued) return;
   // A stopped program hears of no resize, so the size is looked at after a stop too.
-  const bool fitted = ScreenFits();
   if (const std::optional<WindowSize> size = SizeOfWindow()) {
     const WindowSize held = HeldByNcurses(*size);
     resizeterm(held.rows, held.columns);
   }
-  PlaceScreen();
-  if (fitted && !ScreenFits()) LetGoOfButtons();
+  PlaceScreen();  // held buttons are let go where the screen no longer fits
   // After a stop the terminal shows its cursor again behind ncurses' back.
   if (wakeups.continued) curs_set(1);
   Redraw();
 }
 
-std::string TerminalFrontEnd::ForegroundSequence(int pcColour) const {
-  const std::string setForeground = Capability("setaf");
-  if (depth_ == ColourDepth::None || setForeground.empty()) return "";
-  return Capability("sgr0") + (NeedsBold(pcColour) ? Capability("bold") : "") +
-         tiparm(setForeground.c_str(), TerminalColour(pcColour));
-}
-
-// The last screen's text in its colours, from its first to its last row with text, each row up to its
-// last character that is not blank.
-std::string TerminalFrontEnd::TextOnNormalScreen(const TextScreen& last) const {
-  const auto lastTextColumn = [&](int row) {
-    int column = kColumns;
-    while (column > 0 && last.At(column, row).character == ' ') --column;
-    return column;
-  };
-  int firstRow = 1;
-  while (firstRow <= kRows && lastTextColumn(firstRow) == 0) ++firstRow;
-  int lastRow = kRows;
-  while (lastRow >= firstRow && lastTextColumn(lastRow) == 0) --lastRow;
-
-  std::string text;
-  for (int row = firstRow; row <= lastRow; ++row) {
-    int colour = -1;
-    for (int column = 1; column <= lastTextColumn(row); ++column) {
-      const Cell& cell = last.At(column, row);
-      if (cell.character != ' ' && (cell.attribute & 0x0F) != colour) {
-        colour = cell.attribute & 0x0F;
-        text += ForegroundSequence(colour);
-      }
-      text += charset_.EncodeCp866(std::string(1, static_cast<char>(cell.character)));
-    }
-    text += Capability("sgr0") + "\r\n";
-  }
-  return text;
-}
-
 void TerminalFrontEnd::End(const TextScreen& last, int exitCode) {
   terminal_guard::Restore();
-  terminal_guard::Write(TextOnNormalScreen(last));
+  terminal_guard::Write(
+      TextOnNormalScreen(last, {depth_, Capability("sgr0"), Capability("bold"), Capability("setaf")}, charset_));
   std::exit(exitCode);
 }
 

@@ -3,16 +3,16 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/front_end.h"
-#include "platform/terminal/chafa_picture.h"
+#include "platform/terminal/picture_screen.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/terminal_charset.h"
-#include "platform/terminal/terminal_input_decoder.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace platform {
 
@@ -23,17 +23,16 @@ namespace platform {
 // out, and taken over again after a stop.
 //
 // A terminal of 24 rows shows 24 of the PC screen's 25 (ScreenView). While the terminal is smaller,
-// a short notice says so in its place, with the size it has. Input is
-// held back meanwhile: keys wait and come once the screen is whole again, while the pointer's reports
-// are dropped, for they point at cells that nobody sees (a button held down as the terminal shrank
-// is let go where it was pressed, so that it cannot click where the pointer is next seen).
-class TerminalFrontEnd final : public FrontEnd {
+// a short notice says so in its place, with the size it has (TooSmallNotice), and input is held back
+// (TerminalInput). The parts: the colours (terminal_colours.h), the input (terminal_input.h), the
+// graphics screen (picture_screen.h) and the text left on the normal screen (normal_screen_text.h).
+class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
  public:
   // Takes over the terminal on standard input and output, in the charset of the current LC_CTYPE
   // locale. Where it cannot, nothing, with the reason in error: where TERM is not set or names a
   // terminal that terminfo does not know or that cannot put text at a cell ("dumb"), found before
   // anything is written to the terminal, or where ncurses cannot start on it.
-  static std::unique_ptr<TerminalFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
+  [[nodiscard]] static std::unique_ptr<TerminalFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -55,20 +54,15 @@ class TerminalFrontEnd final : public FrontEnd {
   [[noreturn]] void End(const TextScreen& last, int exitCode) override;
 
  private:
-  // How the terminal shows colours: not at all (a monochrome terminal, or NO_COLOR set), 8 ANSI
-  // colours (bright ones in bold), 16 ANSI colours, or any RGB.
-  enum class ColourDepth { None, Eight, Sixteen, Direct };
-
   // The rest of the start, once ncurses runs on the terminal: its modes and colours, the start
   // written out, the guard engaged.
   TerminalFrontEnd(Clock& clock, ToneDevice& tones);
 
-  int TerminalColour(int pcColour) const;
-  bool NeedsBold(int pcColour) const { return depth_ == ColourDepth::Eight && pcColour >= 8; }
-  int PairOf(std::uint8_t attribute);
-  std::string ForegroundSequence(int pcColour) const;
-  std::string TextOnNormalScreen(const TextScreen& last) const;
+  // What the terminal asks of the screen while its input is taken.
+  void Redraw() override;  // sends the whole screen again, whatever the terminal shows now
+  void WakeUp() override;
 
+  int PairOf(std::uint8_t attribute);
   bool ScreenFits() const { return view_.fits; }
   void Show();
   void DrawText();
@@ -76,20 +70,11 @@ class TerminalFrontEnd final : public FrontEnd {
   void DrawPicture();
   void DrawTooSmallNotice();
   void DrawHint(int row);
-  void Redraw();
   void PlaceScreen();  // the view of shown_ in the terminal's size now
-  bool TakeTerminalInput(int timeoutMilliseconds);
-  bool ReadInput();
-  void AwaitDeviceAttributes();
-  void Queue(const InputEvent& event);
-  void LetGoOfButtons();
-  bool EventReady() const { return !events_.empty() && ScreenFits(); }
-  void HandleWakeups();
-  int PollTimeout(int limit) const;
 
-  Clock& clock_;
   ToneDevice& tones_;
   TerminalCharset charset_;
+  TerminalInput input_;
   ColourDepth depth_ = ColourDepth::Sixteen;
   std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
   int nextPair_ = 1;
@@ -99,18 +84,7 @@ class TerminalFrontEnd final : public FrontEnd {
   PointerState shownPointer_;
   // The rows of shown_ that ncurses' picture of the screen does not hold yet; row 1 is bit 0.
   std::bitset<kRows> staleRows_ = std::bitset<kRows>().set();
-  std::unique_ptr<ChafaPicture> picture_;  // while the graphics screen is on
-  PixelMode pixelMode_ = PixelMode::Symbols;
-  Surface shownSurface_;
-  std::uint64_t drawnSurfaceRevision_ = 0;
-  TerminalInputDecoder decoder_;
-  std::int64_t pendingDeadline_ = 0;  // when a started sequence is given up
-  std::deque<InputEvent> events_;
-  // The pointer as the queued events leave it.
-  bool leftHeld_ = false;
-  bool rightHeld_ = false;
-  int pointerX_ = 0;
-  int pointerY_ = 0;
+  PictureScreen picture_;
 };
 
 }  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "methods/gauss/coefficient_matrix.h"
+
+// Gauss elimination with the choice of the leading element (partial pivoting by column), beside the
+// plain method: it solves a system whose pivot in place is 0, and names the rows it exchanged.
+
+inline constexpr int kAllCoefficients = kEquations * kMatrixColumns;
+
+// Solves the system with pivoting on a screen of its own, drawn on the Gauss header: first the entry of
+// the cells after the first `entered` ones, which the grid shows already, when the system is not
+// complete; then the result screen, titled with the method and naming the row exchanges, or the
+// message that the matrix is singular; then the return button.
+void RunGaussWithPivoting(CoefficientMatrix matrix, int entered);
+
+// The result screen with pivoting, or, when a column holds no nonzero element on and below the diagonal,
+// nothing drawn and Solvable cleared, the step in zeroPivotStep.
+void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep);
+
+// Clears the screen to the Gauss header and says in light red that the matrix is singular, and at
+// which step its column held nothing but zeros.
+void DrawSingularMatrixMessage(int step);

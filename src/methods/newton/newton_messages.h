@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/real.h"
+#include "methods/newton/newton.h"
+
+// The Newton screen's lines for a student's own equation.
+
+// Rows 8 to 10: the equation, its derivative, the initial approximation and the tolerance, in green.
+void DrawVariantEquation(const NewtonEquation& equation);
+
+// In light red below the table, in place of the results: why the iteration stopped, and at which
+// approximation (the initial one is number 0) it stood then.
+void WriteNewtonFailure(const NewtonFailure& failure, std::int16_t approximation, Real x);

@@ -1,0 +1,3 @@
+#include "variant/current_variant.h"
+
+Variant CurrentVariant;

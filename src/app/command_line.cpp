@@ -249,7 +249,8 @@ bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
 std::string HelpText() {
   return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
          "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -] [--steps] [--format F]\n"
+         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -] [--steps]\n"
+         "                         [--format F]\n"
          "       numerical-methods --print newton | runge-kutta [--steps] [--format F]\n"
          "       numerical-methods --print plot FILE.png\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"

@@ -1,7 +1,8 @@
-// The page's side of the PC in a web page. The program (src/platform/web_front_end.cpp) calls webPage
-// to draw on the canvas, to take the queued pointer and keyboard input, to play its tones and to keep
-// the text copy of the screen that screen readers read. While the program waits for typed numbers, the
-// hidden text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
+// The page's side of the PC in a web page. The program (src/platform/web/web_front_end.cpp) calls
+// webPage to draw on the canvas, to take the queued pointer and keyboard input, to play its tones and to
+// keep the copy of the screen that screen readers read. The page fits the canvas into its room itself,
+// and reports the pointer in the picture's pixels. While the program waits for typed numbers, the hidden
+// text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
 "use strict";
 
 // The compiled program fetches its WebAssembly with the page's build in the address, as the page names
@@ -11,23 +12,29 @@ var Module = {
 };
 
 const webPage = (() => {
+  const page = document.getElementById("page");
   const canvas = document.getElementById("screen");
   const drawing = canvas.getContext("2d");
-  const screenText = document.getElementById("screen-text");
-  const endNotice = document.getElementById("end-notice");
-  const typing = document.getElementById("typing");
-  const entryKeys = document.getElementById("entry-keys");
-  const screenKeys = document.getElementById("screen-keys");
-  const touchScreen = matchMedia("(pointer: coarse)").matches;
-  // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
-  // delete, for with nothing to delete it would report nothing.
-  const typingKept = " ";
   const hint = document.getElementById("hint");
   const hintText = document.getElementById("hint-text");
   const hintEnglish = document.getElementById("hint-english");
+  const endNotice = document.getElementById("end-notice");
+  const backKey = document.getElementById("back-key");
+  const entryKeys = document.getElementById("entry-keys");
+  const screenKeys = document.getElementById("screen-keys");
+  const spokenScreen = document.getElementById("spoken-screen");
+  const spokenChoice = document.getElementById("spoken-choice");
+  const spokenHint = document.getElementById("spoken-hint");
+  const typing = document.getElementById("typing");
+  // What the text field keeps between inputs: a character for an on-screen keyboard's Backspace to
+  // delete, for with nothing to delete it would report nothing.
+  const typingKept = " ";
   const toneVolume = 0.08;
   const keyNames = new Set(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Enter", "Backspace", "Tab", "Escape",
                             "PageUp", "PageDown", "Home", "End"]);
+  const programName = "ЧИСЛЕННЫЕ МЕТОДЫ";
+  // The picture sizes of the text and the graphics screen: the layout suits both.
+  const pictureSizes = [[640, 400], [640, 480]];
 
   const queued = [];
   let wakeProgram = null;  // resolves the program's wait for input
@@ -35,26 +42,118 @@ const webPage = (() => {
   // sounds: a running one keeps the audio thread busy, even when silent.
   let audio = null;
   let ended = false;
-  let shownRows = [];  // the screen's text rows as the canvas shows them
   let textWanted = false;
+  let escapeOffered = false;
+  // A touch screen until a mouse is used, and again after a tap: the hints and keys follow.
+  let touchInUse = matchMedia("(pointer: coarse)").matches;
+  let programHint = ["", ""];
+  let shownRows = [];  // the screen's text rows as the canvas shows them
 
   function queue(event) {
     if (ended) return;
-    queued.push({ x: 0, y: 0, button: 0, key: "", codePoint: 0, ...event });
+    queued.push({ x: 0, y: 0, button: 0, key: "", codePoint: 0, touch: false, ...event });
     if (wakeProgram) {
       wakeProgram();
       wakeProgram = null;
     }
   }
 
-  // Where the pointer is, in CSS pixels from the canvas's top left corner.
+  // ---- The canvas in the page ----
+
+  // The picture's size in CSS pixels in a room: each picture pixel a whole number of the screen's own
+  // pixels, as many as fit. On a dense screen (two device pixels to a CSS pixel or more: phones,
+  // tablets), where a device pixel more or less is not seen, that holds only while it keeps the PC's
+  // own size; in a smaller room the picture takes the largest size that fits, to the device pixel.
+  function pictureSize(room, [width, height]) {
+    const ratio = devicePixelRatio;
+    const fit = Math.max(0, Math.min(room.width / width, room.height / height)) * ratio;
+    const whole = Math.floor(fit);
+    if (whole >= 1 && (ratio < 2 || whole >= ratio)) return [width * whole / ratio, height * whole / ratio];
+    const deviceWidth = Math.floor(width * fit);
+    return [deviceWidth / ratio, Math.floor(deviceWidth * height / width) / ratio];
+  }
+
+  // The panel with the hint and the keys goes under the screen, or beside it where both screens come
+  // out larger so; its room is fixed either way, so that nothing moves when a hint or a key comes.
+  function fit() {
+    const { clientWidth: width, clientHeight: height } = document.documentElement;
+    const style = getComputedStyle(document.documentElement);
+    const below = { beside: false, width, height: height - parseFloat(style.getPropertyValue("--panel-below")) };
+    const beside = { beside: true, width: width - parseFloat(style.getPropertyValue("--panel-beside")), height };
+    const score = (room) => pictureSizes.reduce((sum, size) => sum + pictureSize(room, size)[0], 0);
+    const room = score(beside) > score(below) ? beside : below;
+    page.classList.toggle("beside", room.beside);
+    const [cssWidth, cssHeight] = pictureSize(room, [canvas.width, canvas.height]);
+    canvas.style.width = `${cssWidth}px`;
+    canvas.style.height = `${cssHeight}px`;
+    fitLines();
+  }
+
+  // Each line of the hint and of the end notice on one line under the screen, its letters smaller
+  // where it is long.
+  function fitLines() {
+    for (const line of [hintText, hintEnglish, ...endNotice.children]) {
+      line.style.fontSize = "";
+      if (page.classList.contains("beside") || line.scrollWidth <= line.clientWidth) continue;
+      line.style.fontSize = `${Math.max(9, Math.floor(16 * line.clientWidth / line.scrollWidth))}px`;
+    }
+  }
+
+  addEventListener("resize", fit);
+
+  // ---- What is said: the hint, the keys, the screen readers' copy ----
+
+  // The program's hints speak of the mouse and the keyboard; on a touch screen, of taps and the page's keys.
+  const touchWording = [
+    [/^Мышь или ↑↓ и Enter — /, "Касание — "], [/^Mouse, or ↑↓ and Enter: /, "Tap: "],
+    [/^Щелчок или Esc — /, "Касание или «Назад» — "], [/^Click or Esc: /, "Tap or Back: "],
+    [/^Esc — /, "«Назад» — "], [/^Esc: back to /, "Back: to "], [/^Esc: /, "Back: "],
+    [/Backspace/g, "⌫"], [/Щелчок/g, "Касание"], [/щелчок/g, "касание"], [/Click/g, "Tap"], [/click/g, "tap"],
+  ];
+  const wordedForTouch = (text) => touchWording.reduce((worded, [pattern, words]) => worded.replace(pattern, words), text);
+
+  function showWords() {
+    const [text, english] = touchInUse ? programHint.map(wordedForTouch) : programHint;
+    hintText.textContent = text;
+    hintEnglish.textContent = english;
+    spokenHint.textContent = ended ? endNotice.firstElementChild.textContent : text;
+    entryKeys.hidden = !(touchInUse && textWanted && !ended);
+    backKey.hidden = !(touchInUse && escapeOffered && !textWanted && !ended);
+    fitLines();
+  }
+
+  function useTouch(touch) {
+    if (touch === touchInUse) return;
+    touchInUse = touch;
+    showWords();
+  }
+
+  // A row as it reads: its words and numbers, with the box lines and shades that frame them left out.
+  function readable(row) {
+    return row.replace(/[\u2500-\u25a0]/g, "  ").split(/\s{2,}/).map((part) => part.trim()).filter(Boolean).join(", ");
+  }
+
+  // One element a line, so that a screen reader announces only the lines that changed.
+  function showLines(container, lines) {
+    while (container.children.length < lines.length) container.append(document.createElement("p"));
+    while (container.children.length > lines.length) container.lastElementChild.remove();
+    lines.forEach((line, at) => {
+      const element = container.children[at];
+      if (element.textContent !== line) element.textContent = line;
+    });
+  }
+
+  // ---- Input ----
+
+  // Where the pointer is, in picture pixels from the canvas's top left corner.
   function pointerEvent(type, domEvent) {
     const box = canvas.getBoundingClientRect();
     return {
       type,
-      x: Math.floor(domEvent.clientX - box.left),
-      y: Math.floor(domEvent.clientY - box.top),
+      x: Math.floor((domEvent.clientX - box.left) * canvas.width / box.width),
+      y: Math.floor((domEvent.clientY - box.top) * canvas.height / box.height),
       button: domEvent.button,
+      touch: domEvent.pointerType === "touch",
     };
   }
 
@@ -69,6 +168,7 @@ const webPage = (() => {
   }
 
   canvas.addEventListener("pointerdown", (domEvent) => {
+    useTouch(domEvent.pointerType === "touch");
     if (domEvent.button !== 0 && domEvent.button !== 2) return;
     startAudio();
     canvas.setPointerCapture(domEvent.pointerId);
@@ -77,7 +177,10 @@ const webPage = (() => {
   canvas.addEventListener("pointerup", (domEvent) => {
     if (domEvent.button === 0 || domEvent.button === 2) queue(pointerEvent("release", domEvent));
   });
-  canvas.addEventListener("pointermove", (domEvent) => queue(pointerEvent("move", domEvent)));
+  canvas.addEventListener("pointermove", (domEvent) => {
+    if (domEvent.pointerType === "mouse") useTouch(false);
+    queue(pointerEvent("move", domEvent));
+  });
   canvas.addEventListener("contextmenu", (domEvent) => domEvent.preventDefault());
   // A click or tap on the screen leaves the focus with the text field, and brings the on-screen keyboard
   // back where the user closed it, or where the browser opens it only for a tap.
@@ -105,19 +208,21 @@ const webPage = (() => {
     typing.value = typingKept;
   });
 
-  // A decimal keypad may have no blank, minus or Enter: these keys beside it type them. Pressing one
-  // leaves the focus, and so the keyboard, with the text field.
-  for (const button of entryKeys.querySelectorAll("button")) {
+  // The page's keys type the key they name. Pressing one leaves the focus, and so the on-screen
+  // keyboard, where it was.
+  function takeKeyPresses(button) {
     button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
     button.addEventListener("click", () => {
       startAudio();
       const key = button.dataset.key;
-      queue(key === "Enter" ? { type: "key", key } : { type: "key", key: "Character", codePoint: key.codePointAt(0) });
+      queue(key.length > 1 ? { type: "key", key } : { type: "key", key: "Character", codePoint: key.codePointAt(0) });
     });
   }
+  document.querySelectorAll("#keys button").forEach(takeKeyPresses);
 
   addEventListener("keydown", (domEvent) => {
     if (domEvent.ctrlKey || domEvent.altKey || domEvent.metaKey) return;  // the browser's own shortcuts
+    if (domEvent.target instanceof HTMLButtonElement && (domEvent.key === "Enter" || domEvent.key === " ")) return;
     const character = [...domEvent.key].length === 1;
     if (!character && !keyNames.has(domEvent.key)) return;
     domEvent.preventDefault();
@@ -126,67 +231,63 @@ const webPage = (() => {
     queue(character ? { type: "key", key: "Character", codePoint: domEvent.key.codePointAt(0) }
                     : { type: "key", key: name });
   });
-  addEventListener("resize", () => queue({ type: "resize" }));
+
+  fit();
+  showWords();
+  canvas.focus({ preventScroll: true });
 
   return {
     showPixels(rgba, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
+        fit();
       }
       drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
     },
 
-    // The room for the canvas, and the size the program's scaling gives it there. The room is the layout
-    // viewport's, which on a phone a canvas wider than the screen does not widen.
-    room() {
-      const { clientWidth, clientHeight } = document.documentElement;
-      const below = hint.offsetHeight + (endNotice.hidden ? 0 : endNotice.offsetHeight);
-      return [clientWidth, clientHeight - below];
-    },
-    scaleTo(width, height) {
-      canvas.style.width = `${width}px`;
-      canvas.style.height = `${height}px`;
-    },
-
-    // One line of the screen a row, so that a screen reader announces only the rows that changed; or, where
-    // the program gives one, what the screen says read aloud, a sentence a line.
-    showText(text, reading) {
+    // The screen's text rows as the canvas shows them, and the chosen line's row ("" for none); what screen
+    // readers read is the rows made readable, or the screen's own reading where it gives one, a sentence a line.
+    showText(text, chosen, reading) {
       shownRows = text.split("\n");
-      const lines = (reading || text).split("\n");
-      while (screenText.children.length < lines.length) screenText.append(document.createElement("div"));
-      while (screenText.children.length > lines.length) screenText.lastElementChild.remove();
-      lines.forEach((line, row) => {
-        const element = screenText.children[row];
-        if (element.textContent !== line) element.textContent = line;
-      });
+      showLines(spokenScreen, reading ? reading.split("\n").filter(Boolean) : shownRows.map(readable).filter(Boolean));
+      spokenChoice.textContent = chosen ? `Выбрано: ${readable(chosen)}` : "";
     },
 
-    // The text rows of the screen that the canvas shows, one string a row.
     screenRows() {
       return shownRows;
     },
 
     // What the screen wants: under the canvas, in Russian with the English under it.
     showHint(text, english) {
-      hintText.textContent = text;
-      hintEnglish.textContent = english;
+      programHint = [text, english];
+      showWords();
     },
 
-    // A button for each letter key that opens a screen from the screen shown; a click types the letter.
+    showScreenName(name) {
+      document.title = name ? `${programName} — ${name}` : programName;
+    },
+
+    // Whether Esc does something on this screen: a touch screen then has a back key.
+    offerEscape(offered) {
+      escapeOffered = offered;
+      showWords();
+    },
+
+    // A button for each letter key that opens a screen from the screen shown.
     showScreenKeys(letters, labels) {
       screenKeys.replaceChildren(...[...letters].map((letter, index) => {
         const button = document.createElement("button");
         button.type = "button";
         button.dataset.key = letter;
         button.textContent = `${letter} — ${labels[index]}`;
-        button.addEventListener("pointerdown", (domEvent) => domEvent.preventDefault());
-        button.addEventListener("click", () => {
-          startAudio();
-          queue({ type: "key", key: "Character", codePoint: letter.codePointAt(0) });
-        });
+        takeKeyPresses(button);
         return button;
       }));
+    },
+
+    onTouchScreen() {
+      return touchInUse;
     },
 
     takeEvent() {
@@ -219,30 +320,35 @@ const webPage = (() => {
       audio.context.suspend();
     },
 
-    // The program waits for typed text, or no longer.
+    // The program waits for typed text, or no longer. The text field is there only meanwhile.
     wantText(wanted) {
       textWanted = wanted;
-      entryKeys.hidden = !(wanted && touchScreen);
+      showWords();
       if (wanted) {
+        typing.hidden = false;
         focusTyping();
       } else {
         typing.blur();
+        typing.hidden = true;
+        canvas.focus({ preventScroll: true });
       }
     },
 
-    // The program has ended: the page keeps its last screen and says how to start again.
+    // The program has ended: the page keeps its last screen and says how to start again, in the hint's room.
     showEnd(exitCode) {
       ended = true;
       textWanted = false;
-      entryKeys.hidden = true;
-      screenKeys.replaceChildren();
       typing.blur();
+      typing.hidden = true;
       queued.length = 0;
-      canvas.style.cursor = "default";
+      page.classList.add("ended");
       endNotice.dataset.exitCode = exitCode;
-      // The notice takes the hint's room, so that the screen, scaled for that room, keeps its place.
       hint.hidden = true;
       endNotice.hidden = false;
+      spokenChoice.textContent = "";
+      screenKeys.replaceChildren();
+      showWords();
+      fit();
     },
   };
 })();

@@ -29,8 +29,8 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
-// What an option goes with: nothing else, the program run on a screen, or --print.
-enum class GoesWith { Nothing, Run, Print };
+// What an option goes with: nothing else, the program run on a screen, --print, or either of the two.
+enum class GoesWith { Nothing, Run, Print, RunOrPrint };
 
 // An option of the command line. One that takes a value takes the word after it, whatever it looks
 // like; `wants` then says what it takes, for the refusal of a missing or wrong value. The handler sets
@@ -102,10 +102,20 @@ bool TakePivot(CommandLine& commandLine, std::string_view) {
   return true;
 }
 
+bool TakeVariantFile(CommandLine& commandLine, std::string_view file) {
+  commandLine.variantFile = file;
+  return !file.empty();
+}
+
+bool TakeVariantName(CommandLine& commandLine, std::string_view name) {
+  commandLine.variantName = name;
+  return !name.empty();
+}
+
 constexpr std::string_view kPrintWants = "gauss [NUMBERS... | -], newton, runge-kutta or plot FILE.png";
 
-// Every option of the command line. A new option is one entry here and its handler; a pair that
-// excludes each other goes into kExclusive as well.
+// Every option of the command line but the variant's keys (VariantKeyOf). A new option is one entry
+// here and its handler; a pair that excludes each other goes into kExclusive as well.
 constexpr Option kOptions[] = {
     {"--help", GoesWith::Nothing, "", TakeHelp},
     {"--version", GoesWith::Nothing, "", TakeVersion},
@@ -117,6 +127,8 @@ constexpr Option kOptions[] = {
     {"--pivot", GoesWith::Print, "", TakePivot},
     {"--steps", GoesWith::Print, "", TakeSteps},
     {"--format", GoesWith::Print, "text, csv, markdown, latex or json", TakeFormat},
+    {"--variant", GoesWith::RunOrPrint, "a variant file", TakeVariantFile},
+    {"--name", GoesWith::RunOrPrint, "the name of a variant in the file", TakeVariantName},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kExclusive[] = {
@@ -129,6 +141,16 @@ const Option* OptionNamed(std::string_view name) {
     if (option.name == name) return &option;
   }
   return nullptr;
+}
+
+// The variant's key that an option names, --x0 for x0, or "": each of the keys is an option that takes
+// a value, which the variant's reader checks. Gauss's numbers stay where they always were, after
+// --print gauss, and its pivot = yes is --pivot.
+std::string_view VariantKeyOf(std::string_view option) {
+  if (option.substr(0, 2) != "--") return "";
+  const std::string_view key = option.substr(2);
+  if (key.substr(0, 5) == "gauss" || !IsVariantKey(key)) return "";
+  return key;
 }
 
 // A word that begins with "-" is an option, but for "-" itself (standard input or output) and a word
@@ -157,6 +179,15 @@ std::string WhyNotTogether(const std::vector<const Option*>& given, std::size_t 
   for (const Option* option : given) {
     if (printing && option->goesWith == GoesWith::Run) return std::string(option->name) + " does not go with --print";
     if (!printing && option->goesWith == GoesWith::Print) return std::string(option->name) + " goes only with --print";
+  }
+  return "";
+}
+
+// Why the variant options do not go together, or "".
+std::string WhyNoVariant(const CommandLine& commandLine) {
+  if (!commandLine.variantName.empty() && commandLine.variantFile.empty()) return "--name goes only with --variant";
+  if (!commandLine.variantFile.empty() && !commandLine.variantSettings.empty()) {
+    return "--variant and --" + commandLine.variantSettings.front().key + " exclude each other";
   }
   return "";
 }
@@ -190,6 +221,11 @@ std::string ReadWords(const std::vector<std::string_view>& words, Reading& readi
       optionsEnded = true;
     } else {
       const Option* option = OptionNamed(word);
+      if (const std::string_view key = VariantKeyOf(word); option == nullptr && !key.empty()) {
+        if (at + 1 == words.size()) return std::string(word) + " takes a value";
+        reading.commandLine.variantSettings.push_back({std::string(key), std::string(words[++at]), ""});
+        continue;
+      }
       if (option == nullptr) return "unknown option " + platform::Quoted(word);
       const bool takesValue = !option->wants.empty();
       const bool valueMissing = takesValue && at + 1 == words.size();
@@ -212,9 +248,13 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
   if (const std::string why = WhyNotTogether(reading.given, arguments.size(), printing); !why.empty()) {
     return Refused(why);
   }
+  if (const std::string why = WhyNoVariant(commandLine); !why.empty()) return Refused(why);
   if (printing) {
     if (!TakesArgumentCount(commandLine.printout, reading.operands.size())) {
       return Refused("--print takes " + std::string(kPrintWants));
+    }
+    if (commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty() && !reading.operands.empty()) {
+      return Refused("--variant gives the systems: no numbers beside it");
     }
     if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
     const bool formatGiven = std::find_if(reading.given.begin(), reading.given.end(), [](const Option* option) {
@@ -253,6 +293,7 @@ std::string HelpText() {
          "                         [--format F]\n"
          "       numerical-methods --print newton | runge-kutta [--steps] [--format F]\n"
          "       numerical-methods --print plot FILE.png\n"
+         "       numerical-methods [--print ...] --variant FILE [--name NAME] | KEYS...\n"
          "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
          "worked on screen and driven by the mouse or the keys.\n"
          "\n"
@@ -271,6 +312,14 @@ std::string HelpText() {
          "  --steps     with --print: the steps view's screens in place of the results\n"
          "  --format F  with --print: text (the screen's rows, the default), csv,\n"
          "              markdown, latex (a document for pdflatex) or json\n"
+         "  --variant   a student's own variant, from a file of variants each under\n"
+         "              its [name]; with --print each in turn, else --name's or the first\n"
+         "  --name      the variant of the file to take\n"
+         "  KEYS        a variant's keys as options, each with its value:\n"
+         "              --newton F(X) [--x0 X0] [--eps EPS] [--from A --to B]\n"
+         "              --runge-kutta F(X,Y) [--x0] [--y0] [--h] [--to|--count] [--exact]\n"
+         "              e.g. --newton 'x^3-2*x-5' --x0 2; without --print the program\n"
+         "              opens at that method's screen\n"
          "\n"
          "Without an option it runs in the terminal it was started in or, started from the\n"
          "desktop, in a window. The click tones play on the sound card of the machine it\n"

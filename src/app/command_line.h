@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/report_writers.h"
+#include "variant/variant_settings.h"
 
 // What the program's command line asks for, and where the program shows itself.
 
@@ -28,14 +29,20 @@ struct CommandLine {
   bool pivot = false;                            // with Print of gauss: --pivot, the choice of the pivot
   bool steps = false;                            // with Print: --steps, the steps view's screens
   report::Format format = report::Format::Text;  // with Print: --format, but for the plot
+  // A student's own variant: its keys given as options (--newton 'x^2-2' --x0 1), or a variant
+  // file with the name of one of its variants, if given. Read into variants by ReadCommandLineVariants.
+  std::vector<VariantSetting> variantSettings;
+  std::string variantFile;
+  std::string variantName;
 };
 
 // The arguments after the program's name: --help or --version alone; --print with what it prints:
 // gauss [--pivot] [NUMBERS... | -], newton, runge-kutta, or plot FILE, the first three also with --steps
-// and --format text|csv|markdown|latex|json; or at most one of --terminal and --window
-// with at most one of --sound and --mute. Options come in any order, among the other arguments; a word
-// that reads as a number, or "-", is never an option, nor any word after "--". A refusal repeats the
-// user's words fit for the terminal.
+// and --format text|csv|markdown|latex|json; or at most one of --terminal and --window with at most one
+// of --sound and --mute; with either, a variant: --variant FILE [--name NAME], or the variant's keys as
+// options, --KEY VALUE. Options come in any order, among the other arguments; a word that reads as a
+// number, or "-", is never an option, nor any word after "--". A refusal repeats the user's words fit
+// for the terminal.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // Without a choice on the command line the program keeps to the terminal it was started in; started

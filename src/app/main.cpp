@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_line_variants.h"
 #include "app/print_results.h"
 #include "console/pc.h"
 #include "main_program/main_program.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "variant/current_variant.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ int PrintInLocaleCharset(const std::string& utf8) {
 }
 
 // The program in the terminal it was started in.
-int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
+int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_t openedChoice) {
   if (!StartedInTerminal()) {
     std::fputs("numerical-methods: needs a terminal: standard input and output must both be one\n", stderr);
     return 2;
@@ -49,11 +52,11 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones) {
     return 2;
   }
   pc::Install(*terminal);
-  RunMainProgram();
+  RunMainProgram(openedChoice);
 }
 
 // The program in a window of its own.
-int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
+int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_t openedChoice) {
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {
@@ -61,7 +64,7 @@ int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
     return 1;
   }
   pc::Install(*window);
-  RunMainProgram();
+  RunMainProgram(openedChoice);
 }
 
 // The click tones on the sound card, or silent pauses of the same length where they would sound in the
@@ -69,6 +72,22 @@ int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones) {
 std::unique_ptr<platform::ToneDevice> MakeToneDevice(const CommandLine& commandLine) {
   if (!TonesSound(commandLine, OverSsh())) return std::make_unique<platform::SilentToneDevice>();
   return platform::MakeSdlToneDevice();
+}
+
+// The variant the command line gives, the named one or the first of a file, made the current one: the
+// menu item the program opens at. False where it cannot be read, with the error written.
+bool TakeVariant(const CommandLine& commandLine, std::uint8_t& openedChoice) {
+  std::vector<Variant> variants;
+  std::string error;
+  if (!ReadCommandLineVariants(commandLine, variants, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  openedChoice = 0;
+  if (variants.empty()) return true;
+  CurrentVariant = std::move(variants.front());
+  openedChoice = MenuChoiceOf(CurrentVariant);
+  return true;
 }
 
 }  // namespace
@@ -86,10 +105,12 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Print: return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run: break;
   }
+  std::uint8_t openedChoice = 0;
+  if (!TakeVariant(commandLine, openedChoice)) return kUsageExitCode;
   platform::SteadyClock clock;
   const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
-    return RunInWindow(clock, *tones);
+    return RunInWindow(clock, *tones, openedChoice);
   }
-  return RunInTerminal(clock, *tones);
+  return RunInTerminal(clock, *tones, openedChoice);
 }

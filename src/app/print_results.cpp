@@ -1,5 +1,8 @@
 #include "app/print_results.h"
 
+#include "app/command_line_variants.h"
+#include "app/variant_printouts.h"
+
 #include "app/word_reader.h"
 
 #include <algorithm>
@@ -294,7 +297,7 @@ Printed PrintPlot(const std::string& path) {
   return {};
 }
 
-int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
+Printed PrintAsAsked(const CommandLine& commandLine, std::FILE* input) {
   const std::vector<std::string>& arguments = commandLine.printArguments;
   Printed printed;
   switch (commandLine.printout) {
@@ -309,13 +312,17 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
     case Printout::RungeKutta: printed = PrintRungeKutta(commandLine.steps); break;
     case Printout::Plot: printed = PrintPlot(arguments.front()); break;
   }
+  return printed;
+}
+
+int WritePrinted(const Printed& printed, report::Format format, std::FILE* output, std::FILE* errors) {
   if (!printed.error.empty()) {
     WriteError(errors, printed.error);
     return printed.exitCode;
   }
   // The text is what the screen showed, in the user's charset; the other formats are UTF-8 by their nature.
-  const std::string written = report::Write(printed.report, commandLine.format);
-  if (commandLine.format == report::Format::Text) {
+  const std::string written = report::Write(printed.report, format);
+  if (format == report::Format::Text) {
     const platform::TerminalCharset charset;
     for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1) {
       std::fprintf(output, "%s\n",
@@ -329,4 +336,9 @@ int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* out
     return kPrintFailedExitCode;
   }
   return printed.exitCode;
+}
+
+int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
+  if (GivesVariant(commandLine)) return RunVariantPrintouts(commandLine, output, errors);
+  return WritePrinted(PrintAsAsked(commandLine, input), commandLine.format, output, errors);
 }

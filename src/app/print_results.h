@@ -40,7 +40,14 @@ Printed PrintRungeKutta(bool steps = false);
 // The graphics screen of Newton's method written to the file: no rows.
 Printed PrintPlot(const std::string& path);
 
-// --print as the command line asks: Gauss's numbers from `input` where none or "-" were given, the report
-// written to `output` in its format, the text in the charset of the locale (LC_CTYPE, set before) and the
-// other formats in UTF-8, an error to `errors`. Gives the exit code.
+// The printout the command line asks for, Gauss's numbers from `input` where none or "-" were given,
+// for the current variant.
+Printed PrintAsAsked(const CommandLine& commandLine, std::FILE* input);
+
+// The report written to `output` in its format, the text in the charset of the locale and the other
+// formats in UTF-8, or the error to `errors`; the exit code.
+int WritePrinted(const Printed& printed, report::Format format, std::FILE* output, std::FILE* errors);
+
+// --print as the command line asks, once, or for each variant it gives (variant_printouts.h): the report
+// written to `output` (LC_CTYPE set before), an error to `errors`. Gives the exit code.
 int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors);

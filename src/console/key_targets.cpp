@@ -36,6 +36,7 @@ int NeighbourLine(const std::vector<int>& lineRows, bool forward) {
 
 void SetKeyTargets(std::vector<int> lineRows, int escapeLine, std::vector<KeyCode> loopKeys) {
   std::sort(lineRows.begin(), lineRows.end());
+  pc::Front().ShowActiveLines(lineRows, escapeLine != kNoEscapeLine);
   pc::Targets() = {std::move(lineRows), escapeLine, std::move(loopKeys), {}};
 }
 

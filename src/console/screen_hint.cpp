@@ -30,3 +30,5 @@ void SetScreenReading(std::string_view text) {
   pc::Reading() = text;
   pc::Front().ShowReading(text);
 }
+void SetScreenName(std::string_view name) { pc::Front().ShowScreenName(name); }
+void DescribeGraphicsScreen(std::string_view text) { pc::Front().DescribeGraphics(text); }

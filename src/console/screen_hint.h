@@ -15,3 +15,9 @@ void ShowScreenHint();
 // words and numbers, for a screen whose rows of box lines and shades would not read well. Until the screen
 // is cleared; empty for the screen's rows.
 void SetScreenReading(std::string_view text);
+
+// The name of the screen the user is on ("метод Гаусса"; none on the title screen), and the graphics
+// screen in words, for the front ends that can say them where the screen cannot (a web page's title,
+// its screen reader copy).
+void SetScreenName(std::string_view name);
+void DescribeGraphicsScreen(std::string_view text);

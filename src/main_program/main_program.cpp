@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "console/mouse.h"
 #include "console/pc.h"
+#include "console/screen_hint.h"
 #include "main_program/title_screen.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/gauss.h"
@@ -12,27 +13,34 @@
 std::uint8_t MenuChoice = 0;
 bool ExitRequested = false;
 
-void RunMainProgram() {
+void RunMainProgram(std::uint8_t openedChoice) {
   ClearScreen();
   ExitRequested = false;
   HideTextCursor();
   ResetMouse();
   ShowMouse();
 
+  MenuChoice = openedChoice;
   for (;;) {
-    DrawTitleScreen();
-    RunMainMenu(MenuChoice);
-    if (ExitRequested) break;
+    if (MenuChoice == 0) {
+      SetScreenName("");
+      DrawTitleScreen();
+      RunMainMenu(MenuChoice);
+      if (ExitRequested) break;
+    }
     switch (MenuChoice) {
       case 1:
+        SetScreenName("метод Гаусса");
         DrawMethodHeader(kGaussTitle);
         RunGauss();
         break;
       case 2:
+        SetScreenName("метод Ньютона");
         DrawMethodHeader(kNewtonTitle);
         RunNewton();
         break;
       case 3:
+        SetScreenName("метод Рунге — Кутты");
         DrawMethodHeader(kRungeKuttaTitle);
         RunRungeKutta();
         break;
@@ -46,4 +54,10 @@ void RunMainProgram() {
   WriteInteger(MenuChoice);
   WriteTextLine("");
   pc::EndProgram(0);
+}
+
+std::uint8_t MenuChoiceOf(const Variant& variant) {
+  if (variant.gauss.has_value() + variant.newton.has_value() + variant.rungeKutta.has_value() != 1) return 0;
+  if (variant.gauss) return 1;
+  return variant.newton ? 2 : 3;
 }

@@ -74,6 +74,14 @@ class FrontEnd {
   // the rows. From now until the next call.
   virtual void ShowReading(std::string_view /*text*/) {}
 
+  // What a front end may say of the screen beyond its cells, for users who do not see them or who have
+  // no keyboard at hand (the web page's screen reader copy, its title and its keys): the screen's name
+  // (UTF-8, empty on the title screen), its active lines (menu items and buttons, 1-based rows) and
+  // whether Esc does something there, and the graphics screen in words.
+  virtual void ShowScreenName(std::string_view /*name*/) {}
+  virtual void ShowActiveLines(const std::vector<int>& /*lineRows*/, bool /*escapeTakes*/) {}
+  virtual void DescribeGraphics(std::string_view /*text*/) {}
+
   // Lets the time pass while the program reads nothing (its tones). Input that comes meanwhile waits
   // for the next read; the display is kept up meanwhile where it needs it.
   virtual void Pause(int milliseconds) = 0;

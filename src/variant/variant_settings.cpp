@@ -74,7 +74,10 @@ class VariantReader {
       std::optional<Target> target = TargetOf(setting);
       if (!target) return false;
       const auto [earlier, first] = given.emplace(*target, &setting);
-      if (!first) return Refuse(setting, "задан второй раз, впервые: " + earlier->second->origin);
+      if (!first) {
+        const std::string& origin = earlier->second->origin;
+        return Refuse(setting, "задан второй раз" + (origin.empty() ? "" : ", впервые: " + origin));
+      }
     }
     // In the order of the targets, a method's own key first: the PC's exact solution goes only with
     // the PC's own equation, and a formula given drops it before an exact given is read.
@@ -243,7 +246,7 @@ class VariantReader {
   }
 
   bool Refuse(const VariantSetting& setting, const std::string& what) {
-    error_ = setting.origin + ": " + setting.key + ": " + what;
+    error_ = (setting.origin.empty() ? "" : setting.origin + ": ") + setting.key + ": " + what;
     return false;
   }
 

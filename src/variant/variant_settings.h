@@ -19,7 +19,7 @@ enum class VariantMethod { kNewton, kRungeKutta, kGauss };
 std::string_view VariantMethodKey(VariantMethod method);
 
 // One key = value, and where it was given, which every error about it starts with:
-// "задания.txt, строка 5", "--x0".
+// "задания.txt, строка 5", "адрес"; "" on the command line, where the key names its option.
 struct VariantSetting {
   std::string key;
   std::string value;

@@ -197,21 +197,32 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
                                   "file or directory");
 }
 
+// The printout as the command line asks for it, with this standard input: what it writes to standard
+// output, and to standard error in `errorText`.
+std::string RunPrintoutOf(const std::vector<std::string_view>& arguments, std::string input, int& exitCode,
+                          std::string* errorText = nullptr) {
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  char* outBytes = nullptr;
+  std::size_t outSize = 0;
+  std::FILE* out = open_memstream(&outBytes, &outSize);
+  char* errorBytes = nullptr;
+  std::size_t errorSize = 0;
+  std::FILE* errors = open_memstream(&errorBytes, &errorSize);
+  exitCode = RunPrintout(ReadCommandLine(arguments), in, out, errors);
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(errors);
+  std::string written(outBytes, outSize);
+  if (errorText) *errorText = std::string(errorBytes, errorSize);
+  std::free(outBytes);
+  std::free(errorBytes);
+  return written;
+}
+
 // The printout as the command line asks for it: the numbers from the arguments or from standard input.
 TEST(PrintResults, GaussReadsStandardInputWithoutNumbersOrWithADash) {
   const auto run = [](const std::vector<std::string_view>& arguments, std::string input, int& exitCode) {
-    std::FILE* in = fmemopen(input.data(), input.size(), "r");
-    char* outBytes = nullptr;
-    std::size_t outSize = 0;
-    std::FILE* out = open_memstream(&outBytes, &outSize);
-    std::FILE* errors = std::tmpfile();
-    exitCode = RunPrintout(ReadCommandLine(arguments), in, out, errors);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(errors);
-    std::string written(outBytes, outSize);
-    std::free(outBytes);
-    return written;
+    return RunPrintoutOf(arguments, std::move(input), exitCode);
   };
   std::vector<std::string_view> withNumbers = {"--print", "gauss"};
   withNumbers.insert(withNumbers.end(), kTridiagonal.begin(), kTridiagonal.end());
@@ -228,6 +239,56 @@ TEST(PrintResults, GaussReadsStandardInputWithoutNumbersOrWithADash) {
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(run({"--print", "gauss"}, "2 1 0", exitCode), "");
   EXPECT_EQ(exitCode, kUsageExitCode);
+}
+
+// A variant file with many systems is an answer sheet: each variant that holds the method printed, in
+// the file's order, under its name, from one process; a message for any of them is exit code 3.
+TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
+  const std::string path = std::string(TEST_PICTURES) + "/answer_sheet_variants.txt";
+  std::ofstream(path) << "[first]\ngauss = " << Joined(kTridiagonal) << "\n"
+                      << "[no system]\nnewton = x^2 - 2\n"
+                      << "[zero pivot]\ngauss = 0 1 0 0 1  1 0 0 0 1  0 0 1 0 1  0 0 0 1 1\n";
+  std::vector<std::string_view> numbers = {"--print", "gauss"};
+  numbers.insert(numbers.end(), kTridiagonal.begin(), kTridiagonal.end());
+  int exitCode = -1;
+  const std::string tridiagonal = RunPrintoutOf(numbers, "", exitCode);
+  const std::string zeroPivot = RunPrintoutOf({"--print", "gauss", "0", "1", "0", "0", "1", "1", "0", "0", "0",
+                                               "1",       "0",     "0", "1", "0", "1", "0", "0", "0", "1", "1"},
+                                              "", exitCode);
+  ASSERT_EQ(exitCode, 3);
+
+  const std::string sheet = RunPrintoutOf({"--print", "gauss", "--variant", path}, "", exitCode);
+  EXPECT_EQ(sheet, "[first]\n" + tridiagonal + "\n[zero pivot]\n" + zeroPivot);
+  EXPECT_EQ(exitCode, 3);
+
+  // One variant named: its printout alone.
+  EXPECT_EQ(RunPrintoutOf({"--print", "gauss", "--variant", path, "--name", "first"}, "", exitCode), tridiagonal);
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
+  const std::string path = std::string(TEST_PICTURES) + "/broken_variants.txt";
+  std::ofstream(path) << "[a]\ngauss = " << Joined(kTridiagonal) << "\n[b]\nnewton = x^2 - 2\nx0 = one\n";
+  const std::string only = std::string(TEST_PICTURES) + "/newton_variants.txt";
+  std::ofstream(only) << "newton = x^2 - 2\n";
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string error;
+  } cases[] = {
+      {{"--print", "gauss", "--variant", path}, path + ", строка 5: x0: не число: one"},
+      {{"--print", "gauss", "--variant", only}, only + ": ни в одном варианте нет gauss"},
+      {{"--print", "newton", "--variant", only, "--name", "b"}, only + ": нет варианта b"},
+      {{"--print", "newton", "--newton", "ln(x"}, "newton: нет закрывающей скобки: позиция 5"},
+      {{"--print", "newton", "--h", "0.1"}, "h: у newton нет такого ключа"},
+      {{"--print", "runge-kutta", "--to", "1.05"}, "to: to = 1.05 и h = 0.1: от x0 до to не целое число шагов"},
+  };
+  for (const Case& c : cases) {
+    int exitCode = -1;
+    std::string error;
+    EXPECT_EQ(RunPrintoutOf(c.arguments, "", exitCode, &error), "") << c.error;
+    EXPECT_EQ(exitCode, kUsageExitCode) << c.error;
+    EXPECT_EQ(error, "numerical-methods: " + c.error + "\n");
+  }
 }
 
 }  // namespace

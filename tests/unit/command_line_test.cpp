@@ -109,6 +109,44 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineThatNamesWhy) {
   EXPECT_EQ(kUsageExitCode, 2);
 }
 
+// Each of a variant's keys is an option with its value, left for the variant's reader to check.
+TEST(CommandLine, TheVariantsKeysAreOptions) {
+  CommandLine commandLine = ReadCommandLine({"--print", "runge-kutta", "--runge-kutta", "x*y/2", "--x0", "-1", "--h",
+                                             "0,1", "--runge-kutta.to", "1", "--exact", "nonsense("});
+  ASSERT_EQ(commandLine.refusal, "");
+  EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
+  ASSERT_EQ(commandLine.variantSettings.size(), 5u);
+  EXPECT_EQ(commandLine.variantSettings[0].key, "runge-kutta");
+  EXPECT_EQ(commandLine.variantSettings[0].value, "x*y/2");
+  EXPECT_EQ(commandLine.variantSettings[1].value, "-1");  // a value, though it begins with "-"
+  EXPECT_EQ(commandLine.variantSettings[3].key, "runge-kutta.to");
+  EXPECT_EQ(commandLine.variantSettings[4].value, "nonsense(");
+  EXPECT_TRUE(commandLine.printArguments.empty());
+
+  commandLine = ReadCommandLine({"--window", "--newton", "x^2-2", "--eps", "1e-9"});
+  EXPECT_EQ(commandLine.action, CommandLine::Action::Run);
+  EXPECT_EQ(commandLine.variantSettings.size(), 2u);
+
+  commandLine = ReadCommandLine({"--variant", "tasks.txt", "--print", "gauss", "--name", "Иванов"});
+  EXPECT_EQ(commandLine.action, CommandLine::Action::Print);
+  EXPECT_EQ(commandLine.variantFile, "tasks.txt");
+  EXPECT_EQ(commandLine.variantName, "Иванов");
+
+  const std::pair<std::vector<std::string_view>, std::string> refused[] = {
+      {{"--x0"}, "--x0 takes a value"},
+      {{"--gauss", "1"}, "unknown option \"--gauss\""},  // its numbers stay after --print gauss
+      {{"--newton.h", "1"}, "unknown option \"--newton.h\""},
+      {{"--variant"}, "--variant takes a variant file"},
+      {{"--variant", "a", "--variant", "b"}, "--variant is given twice"},
+      {{"--name", "a"}, "--name goes only with --variant"},
+      {{"--variant", "a", "--x0", "1"}, "--variant and --x0 exclude each other"},
+      {{"--print", "gauss", "--variant", "a", "1"}, "--variant gives the systems: no numbers beside it"},
+  };
+  for (const auto& [arguments, reason] : refused) {
+    EXPECT_EQ(ReadCommandLine(arguments).refusal, "numerical-methods: " + reason + " (see numerical-methods --help)");
+  }
+}
+
 TEST(CommandLine, OverSshTheTonesSoundOnlyWhenAskedFor) {
   struct Case {
     std::vector<std::string_view> arguments;
@@ -201,8 +239,10 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
-  for (const char* option : {"--terminal", "--window", "--sound", "--mute", "--help", "--version", "--print", "gauss",
-                             "newton", "runge-kutta", "plot FILE.png"}) {
+  for (const char* option :
+       {"--terminal", "--window",    "--sound",       "--mute",    "--help", "--version", "--print", "gauss",
+        "newton",     "runge-kutta", "plot FILE.png", "--variant", "--name", "--newton",  "--x0",    "--eps",
+        "--from",     "--to",        "--runge-kutta", "--y0",      "--h",    "--count",   "--exact"}) {
     EXPECT_NE(HelpText().find(option), std::string::npos) << option;
   }
   const std::vector<std::string> version = Lines(VersionText());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ class TerminalInputOverPipes : public testing::Test, public platform::TerminalIn
     char byte;
     ASSERT_EQ(read(wake_.ends[0], &byte, 1), 1);
     ++wakeUps_;
+    if (discardInputOnWake_) {
+      char discarded[64];
+      while (read(input_.ends[0], discarded, sizeof discarded) == sizeof discarded) {
+      }
+    }
   }
 
   void Type(const std::string& bytes) {
@@ -56,6 +63,7 @@ class TerminalInputOverPipes : public testing::Test, public platform::TerminalIn
   ManualClock clock;
   int redraws_ = 0;
   int wakeUps_ = 0;
+  bool discardInputOnWake_ = false;  // as Ctrl+Z's handler discards what the terminal sent
   platform::TerminalInput input{input_.ends[0], wake_.ends[0], clock, *this};
 };
 
@@ -107,6 +115,20 @@ TEST_F(TerminalInputOverPipes, TheScreenIsAskedToRedrawAndToWakeUp) {
   EXPECT_TRUE(Ready().empty());
   EXPECT_EQ(redraws_, 1);
   EXPECT_EQ(wakeUps_, 1);
+}
+
+// Input seen waiting can be gone by the time it is read (Ctrl+Z discards it): the read does not wait.
+TEST_F(TerminalInputOverPipes, InputDiscardedBeforeItIsReadIsNotWaitedFor) {
+  discardInputOnWake_ = true;
+  Type("k");
+  ASSERT_EQ(write(wake_.ends[1], "w", 1), 1);
+  std::future<std::vector<InputEvent>> ready = std::async(std::launch::async, [&] { return Ready(); });
+  if (ready.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the read waits for input that is gone";
+    Type("k");  // lets the waiting read go, so that the test can end
+  }
+  EXPECT_EQ(wakeUps_, 1);
+  ready.get();
 }
 
 TEST_F(TerminalInputOverPipes, ATerminalThatIsGoneEndsTheInput) {

@@ -33,52 +33,6 @@ TEST(WindowScaling, PictureTakesTheLargestWholeScaleThatFitsCentred) {
   }
 }
 
-// A page keeps to whole scales while the picture fits at least once; a phone's smaller room, upright or
-// on its side, shrinks it to the largest size that fits.
-TEST(WindowScaling, APageShrinksThePictureOnlyBelowItsOwnSize) {
-  struct Case {
-    int roomWidth, roomHeight;
-    DisplayMode mode;
-    Viewport expected;
-  };
-  const Case cases[] = {
-      {1400, 900, kTextMode, {60, 50, 1280, 800}},  // as in a window
-      {640, 400, kTextMode, {0, 0, 640, 400}},
-      {639, 400, kTextMode, {0, 0, 639, 399}},    // one pixel short: no longer whole
-      {390, 844, kTextMode, {0, 300, 390, 243}},  // a phone upright: the width decides
-      {844, 390, kTextMode, {110, 0, 624, 390}},  // on its side: the height decides
-      {390, 844, kGraphicsMode, {0, 276, 390, 292}},
-      {844, 390, kGraphicsMode, {162, 0, 520, 390}},
-      {320, 200, kTextMode, {0, 0, 320, 200}},  // exactly half
-      {0, 0, kTextMode, {0, 0, 1, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.roomWidth << " x " << c.roomHeight);
-    EXPECT_EQ(platform::FitToRoom(c.mode, c.roomWidth, c.roomHeight), c.expected);
-  }
-}
-
-// At a fraction of a pixel each window pixel still leads to the picture pixel under it.
-TEST(WindowScaling, AShrunkPicturesPixelsLeadToTheCellsUnderThem) {
-  const Viewport half = platform::FitToRoom(kTextMode, 320, 200);
-  EXPECT_EQ(platform::DriverPointAt(half, kTextMode, 0, 0), (Point{0, 0}));
-  EXPECT_EQ(platform::DriverPointAt(half, kTextMode, 80, 96), (Point{160, 96}));  // cell (20, 12)
-  EXPECT_EQ(platform::DriverPointAt(half, kTextMode, 79, 95), (Point{158, 95}));  // cell (19, 11)
-  EXPECT_EQ(platform::DriverPointAt(half, kTextMode, 319, 199), (Point{638, 199}));
-
-  const Viewport phone = platform::FitToRoom(kTextMode, 390, 844);  // 390 × 243 from (0, 300)
-  for (int column = 0; column < 80; ++column) {
-    // The middle of each cell as the page shows it.
-    const int x = (column * 8 + 4) * 390 / 640;
-    EXPECT_EQ(platform::DriverPointAt(phone, kTextMode, x, 300).x / platform::kDriverUnitsPerCell, column) << column;
-  }
-  for (int row = 0; row < 25; ++row) {
-    const int y = 300 + (row * 16 + 8) * 243 / 400;
-    EXPECT_EQ(platform::DriverPointAt(phone, kTextMode, 0, y).y / platform::kDriverUnitsPerCell, row) << row;
-  }
-  EXPECT_EQ(platform::DriverPointAt(phone, kTextMode, 100, 10), (Point{164, 0}));  // above it: the top edge
-}
-
 // Window pixel → driver units → the cell that the program's hit tests see, at every scale.
 TEST(WindowScaling, WindowPixelsLeadToTheDriverUnitsOfTheirCell) {
   struct Case {

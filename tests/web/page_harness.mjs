@@ -173,9 +173,9 @@ export async function waitForHint(page, text) {
   await page.waitForFunction((text) => document.getElementById("hint-text").textContent === text, text);
 }
 
-// What screen readers are given to read.
+// What screen readers are given to read, one line a paragraph.
 export async function spoken(page) {
-  return page.locator("[aria-live]").innerText();
+  return (await page.locator("[aria-live]").innerText()).replace(/\n+/g, "\n");
 }
 
 export async function waitForSpoken(page, pattern) {

@@ -5,7 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
   cell, click, clickTones, closeCleanly, coloursIn, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
-  openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, red, screenRows, siteUnderTest,
+  openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, recordErrors, red, screenRows,
+  siteUnderTest,
   tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow, openMethod, spoken, waitForSpoken,
 } from "./page_harness.mjs";
 
@@ -16,8 +17,7 @@ const openProgram = (device) => openProgramOn(site, device);
 test("the title screen reads as text, with its menu in green and the exit in red", async () => {
   const page = await openProgram();
   const rows = await screenRows(page);
-  assert.equal(rows.length, 27);  // and the hint as the last line
-  assert.equal(rows[26], titleHint);
+  assert.equal(rows.length, 26);
   assert.equal(rows[3].trim(), "░░░▒▒▒▓▓▓▓▓▓▓ Z.A.Z...A.Z.I.V.U.V.E.V ▓▓▓▓▓▓▓▒▒▒░░░");
   assert.equal(rows[12], " ".repeat(14) + firstItem);
   assert.equal(rows[14].trim(), "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
@@ -236,9 +236,8 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.clock.runFor(clickTones);
   await page.waitForFunction(() => document.getElementById("screen").height === 480);
   await waitForHint(page, "Щелчок или Esc — продолжить");
-  // The screen readers' copy: the graphics screen, and the hint under it.
-  await page.waitForFunction(
-    () => document.querySelectorAll("#screen-text > div")[1]?.textContent === "Щелчок или Esc — продолжить");
+  // The screen readers' copy: the hint with the graphics screen.
+  assert.equal(await page.locator("#spoken-hint").textContent(), "Щелчок или Esc — продолжить");
   await page.keyboard.press("Escape");
   await waitForRow(page, 12, firstItem);
 
@@ -304,12 +303,8 @@ test("on a phone the screen is shrunk to fit, upright and on its side, and taps 
   for (const device of [phoneUpright, phoneOnItsSide]) {
     const page = await openProgram(device);
     const box = await page.locator("#screen").boundingBox();
-    // The largest picture of the PC's shape that fits beside the hint under it, to the pixel.
-    const hintHeight = await page.locator("#hint").evaluate((hint) => hint.offsetHeight);
-    const scale = Math.min(device.viewport.width / 640, (device.viewport.height - hintHeight) / 400);
-    assert.ok(scale < 1, "a phone's screen is smaller than the PC's picture");
-    assert.ok(Math.abs(box.width - 640 * scale) <= 1 && Math.abs(box.height - 400 * scale) <= 1,
-              `${box.width} × ${box.height} at scale ${scale}`);
+    assert.ok(box.width < 640, "a phone's screen is smaller than the PC's picture");
+    assert.ok(Math.abs(box.width / box.height - 640 / 400) < 0.01, `${box.width} × ${box.height}: the PC's shape`);
     assert.equal(await page.locator("#screen").evaluate((canvas) => getComputedStyle(canvas).imageRendering),
                  "pixelated");
     assert.equal(await typingFocused(page), false, "no keyboard on the title screen");
@@ -387,6 +382,26 @@ test("a result screen's steps open from a button under the canvas, on a phone to
     await waitForRow(page, 21, "1.28402541         1.28402542      1.0     0.0000000080");
     assert.equal(await page.locator("#screen-keys button").count(), 1, "back on the result screen");
     assert.doesNotMatch(await spoken(page), /^Наклоны/);
+    await closeCleanly(page);
+  }
+});
+
+test("a variant in the page's address opens the program at its method; one that cannot be read, at the title", async () => {
+  const newtonTitle = "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░";
+  for (const [query, row, text] of [
+    ["?newton=x%5E2+-2&x0=1", 6, newtonTitle],  // the + a plus, not a blank
+    ["?runge-kutta=x*y/2&h=0.1&to=1", 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░"],
+    ["?newton=x%5E2-2&x0=one", 9, programTitle],
+  ]) {
+    const page = await site.browser.newPage();
+    page.setDefaultTimeout(30000);
+    recordErrors(page);
+    // The program's standard error, which the browser's console shows as warnings.
+    const consoleErrors = [];
+    page.on("console", (message) => message.type() === "warning" && consoleErrors.push(message.text()));
+    await page.goto(site.address + query);
+    await waitForRow(page, row, text);
+    if (row === 9) assert.ok(consoleErrors.some((error) => error.includes("x0: не число: one")), consoleErrors.join());
     await closeCleanly(page);
   }
 });

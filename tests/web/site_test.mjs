@@ -106,7 +106,7 @@ test("a new build over files served a month ago runs whole on the first reload, 
   }
 });
 
-test("after one visit the page comes back offline from its service worker, an app with its icons", async () => {
+test("after one visit the page comes back offline from its service worker, an app with its icons and screenshot", async () => {
   // A context of its own: the service worker and its cache start empty.
   const context = await site.browser.newContext({ viewport: { width: 1400, height: 900 } });
   const page = await context.newPage();
@@ -120,27 +120,57 @@ test("after one visit the page comes back offline from its service worker, an ap
   });
   assert.match(cacheName, /^numerical-methods-[0-9a-f]{16}$/);
 
+  // The manifest with every icon and screenshot it names, and the page's touch icon, as an installing
+  // browser reads them.
+  const install = await page.evaluate(async () => {
+    const size = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    };
+    const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+    const named = async ({ src, sizes, purpose }) => `${src} ${purpose ?? "any"} ${sizes} ${await size(src)}`;
+    return {
+      display: manifest.display,
+      icons: await Promise.all(manifest.icons.map(named)),
+      screenshots: await Promise.all(manifest.screenshots.map(named)),
+      touchIcon: await size(document.querySelector("link[rel=apple-touch-icon]").href),
+    };
+  });
+  assert.deepEqual(install, {
+    display: "standalone",
+    icons: ["icon-192.png any 192x192 192x192", "icon-512.png any 512x512 512x512",
+            "icon-maskable.png maskable 512x512 512x512", "icon.svg any any 32x32"],
+    screenshots: ["screenshot-plot.png any 640x480 640x480"],
+    touchIcon: "180x180",
+  });
+  // The maskable icon keeps the picture inside the circle a launcher cuts it to: black beyond it.
+  const outsideCircle = await page.evaluate(async () => {
+    const image = new Image();
+    image.src = "icon-maskable.png";
+    await image.decode();
+    const canvas = new OffscreenCanvas(512, 512);
+    const drawing = canvas.getContext("2d");
+    drawing.drawImage(image, 0, 0);
+    const { data } = drawing.getImageData(0, 0, 512, 512);
+    let lit = 0;
+    for (let y = 0; y < 512; ++y) {
+      for (let x = 0; x < 512; ++x) {
+        const outside = (x - 255.5) ** 2 + (y - 255.5) ** 2 > (0.4 * 512) ** 2;
+        if (outside && data[4 * (512 * y + x)] + data[4 * (512 * y + x) + 1] + data[4 * (512 * y + x) + 2] > 0) ++lit;
+      }
+    }
+    return lit;
+  });
+  assert.equal(outsideCircle, 0);
+
   await context.setOffline(true);
   const offline = await page.reload();
   assert.ok(offline.fromServiceWorker());
   await waitForRow(page, 9, programTitle);
   await click(page, 40, 13);
   await waitForRow(page, 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░");
-
-  // The manifest and every icon it names, as an installing browser reads them.
-  const manifest = await page.evaluate(async () => {
-    const response = await fetch(document.querySelector("link[rel=manifest]").href);
-    const manifest = await response.json();
-    manifest.iconsFetched = await Promise.all(manifest.icons.map(async (icon) => {
-      const image = new Image();
-      image.src = icon.src;
-      await image.decode();
-      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
-    }));
-    return manifest;
-  });
-  assert.equal(manifest.display, "standalone");
-  assert.deepEqual(manifest.iconsFetched, ["192x192 192x192", "512x512 512x512", "any 32x32"]);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

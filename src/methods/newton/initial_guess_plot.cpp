@@ -58,6 +58,11 @@ void PlotInitialGuess() {
   SetTextStyle(kDefaultFont, kHorizontalText, 1);
   OutTextXY(80, 400, "Из графического решения видно, что");
   OutTextXY(80, 420, "точка начального приближения X приблизительно равна 0.2");
+  SetScreenName("метод Ньютона — графическое решение");
+  DescribeGraphicsScreen(
+      "Две ступенчатые линии над осью x от 0 до 13.4: малиновая — левая часть уравнения 2√x, жёлтая — "
+      "правая часть cos(πx/2). Малиновая начинается ниже жёлтой и около x = 0.55 поднимается выше неё: "
+      "здесь линии пересекаются, у подписи «примерно 0.2».");
   SetKeyTargets({}, kEscapeClicksInPlace);
   SetScreenHint("Щелчок или Esc — продолжить", "Click or Esc: continue");
 

@@ -22,17 +22,6 @@ Viewport FitToWindow(const DisplayMode& mode, int windowWidth, int windowHeight)
   return Centred(mode.pictureWidth * scale, mode.pictureHeight * scale, windowWidth, windowHeight);
 }
 
-Viewport FitToRoom(const DisplayMode& mode, int roomWidth, int roomHeight) {
-  if (roomWidth >= mode.pictureWidth && roomHeight >= mode.pictureHeight) {
-    return FitToWindow(mode, roomWidth, roomHeight);
-  }
-  // The side that is shorter against the picture's decides, the other follows in proportion.
-  const bool widthDecides = roomWidth * mode.pictureHeight <= roomHeight * mode.pictureWidth;
-  const int width = std::max(1, widthDecides ? roomWidth : roomHeight * mode.pictureWidth / mode.pictureHeight);
-  const int height = std::max(1, widthDecides ? roomWidth * mode.pictureHeight / mode.pictureWidth : roomHeight);
-  return Centred(width, height, roomWidth, roomHeight);
-}
-
 Point PicturePixelAt(const Viewport& viewport, const DisplayMode& mode, int windowX, int windowY) {
   return {PictureCoordinate(windowX, viewport.left, viewport.width, mode.pictureWidth),
           PictureCoordinate(windowY, viewport.top, viewport.height, mode.pictureHeight)};

@@ -37,10 +37,6 @@ struct Point {
 // the picture shows its middle.
 Viewport FitToWindow(const DisplayMode& mode, int windowWidth, int windowHeight);
 
-// A web page's room for the picture: as in a window where the picture fits at a whole scale; a smaller room,
-// such as a phone's, gets the picture shrunk to the largest size that fits, its proportions kept.
-Viewport FitToRoom(const DisplayMode& mode, int roomWidth, int roomHeight);
-
 // The picture pixel shown at a window pixel; window pixels in the bars lead to the nearest edge.
 Point PicturePixelAt(const Viewport& viewport, const DisplayMode& mode, int windowX, int windowY);
 

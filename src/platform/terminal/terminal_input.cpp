@@ -1,10 +1,12 @@
 #include "platform/terminal/terminal_input.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -17,10 +19,27 @@ constexpr int kEscapeTimeoutMilliseconds = 100;
 // that does not answer costs the graphics screen's start no more than this.
 constexpr int kAnswerTimeoutMilliseconds = 100;
 
+// A description of the input of its own that never blocks a read. The input that poll saw can be gone
+// when it is read: Ctrl+Z's handler discards what the terminal sent before it hands it to the shell, and
+// a blocking read would then wait for the next key. The flag is not set on the given descriptor, whose
+// description the shell shares.
+int NonBlockingCopy(int input) {
+  const std::string path = "/proc/self/fd/" + std::to_string(input);
+  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 }  // namespace
 
 TerminalInput::TerminalInput(int input, int wake, Clock& clock, Screen& screen)
-    : input_(input), wake_(wake), clock_(clock), screen_(screen) {}
+    : ownInput_(NonBlockingCopy(input)),
+      input_(ownInput_ >= 0 ? ownInput_ : input),
+      wake_(wake),
+      clock_(clock),
+      screen_(screen) {}
+
+TerminalInput::~TerminalInput() {
+  if (ownInput_ >= 0) close(ownInput_);
+}
 
 void TerminalInput::SetScreenFits(bool fits) {
   if (screenFits_ && !fits) LetGoOfButtons();

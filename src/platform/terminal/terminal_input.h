@@ -30,6 +30,9 @@ class TerminalInput {
 
   // Reads `input` (the terminal), and watches `wake`, with the clock for the Escape key's moment.
   TerminalInput(int input, int wake, Clock& clock, Screen& screen);
+  ~TerminalInput();
+  TerminalInput(const TerminalInput&) = delete;
+  TerminalInput& operator=(const TerminalInput&) = delete;
 
   TerminalInputDecoder& Decoder() { return decoder_; }
 
@@ -54,6 +57,7 @@ class TerminalInput {
   void Queue(const InputEvent& event);
   void LetGoOfButtons();
 
+  int ownInput_;  // the input's non-blocking description, -1 where none could be opened
   int input_;
   int wake_;
   Clock& clock_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "platform/vga_palette.h"
@@ -18,30 +19,28 @@ EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
   webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
 });
 
-EM_JS(void, PageShowText, (const char* utf8, const char* reading), {
-  webPage.showText(UTF8ToString(utf8), UTF8ToString(reading));
+EM_JS(void, PageShowText, (const char* text, const char* chosen, const char* reading), {
+  webPage.showText(UTF8ToString(text), UTF8ToString(chosen), UTF8ToString(reading));
 });
 EM_JS(void, PageShowHint, (const char* text, const char* english), {
   webPage.showHint(UTF8ToString(text), UTF8ToString(english));
 });
-
+EM_JS(void, PageShowScreenName, (const char* name), { webPage.showScreenName(UTF8ToString(name)); });
 // The screen keys' buttons: their letters, and their labels one a line.
 EM_JS(void, PageShowScreenKeys, (const char* letters, const char* labels), {
   webPage.showScreenKeys(UTF8ToString(letters), UTF8ToString(labels).split("\n"));
 });
-
-// The room the page has for the screen, in CSS pixels.
-EM_JS(void, PageRoom, (int* widthAndHeight), { HEAP32.set(webPage.room(), widthAndHeight >> 2); });
-EM_JS(void, PageScale, (int width, int height), { webPage.scaleTo(width, height); });
+EM_JS(bool, PageOnTouchScreen, (), { return webPage.onTouchScreen(); });
+EM_JS(void, PageOfferEscape, (bool offered), { webPage.offerEscape(offered); });
 
 // The next queued input: its type (0 when none is queued; 1 pointer move, 2 button pressed, 3 button
-// released, 4 key, 5 the page's room changed), its numbers and, for a key, its name.
+// released, 4 key), its numbers and, for a key, its name.
 EM_JS(int, PageTakeEvent, (int* numbers, char* keyName, int keyNameSize), {
   const event = webPage.takeEvent();
   if (!event) return 0;
-  HEAP32.set([event.x, event.y, event.button, event.codePoint], numbers >> 2);
+  HEAP32.set([event.x, event.y, event.button, event.codePoint, event.touch ? 1 : 0], numbers >> 2);
   stringToUTF8(event.key, keyName, keyNameSize);
-  return ["move", "press", "release", "key", "resize"].indexOf(event.type) + 1;
+  return ["move", "press", "release", "key"].indexOf(event.type) + 1;
 });
 
 EM_ASYNC_JS(void, PageAwaitEvent, (), { await webPage.eventQueued(); });
@@ -59,9 +58,11 @@ EM_ASYNC_JS(void, PageAwaitForever, (), { await new Promise(() => {}); });
 namespace platform {
 namespace {
 
-enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey, kResize };
+enum PageEventType { kNoEvent, kMove, kPress, kRelease, kKey };
 
 constexpr std::string_view kGraphicsCopy = "Графический экран";
+// The colour in which the screens draw the active line under the pointer: yellow.
+constexpr std::uint8_t kChosenColour = 14;
 
 std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   if (name == "ArrowUp") return InputEvent::Pressed(KeyCode::Up);
@@ -83,28 +84,49 @@ std::optional<InputEvent> KeyEvent(std::string_view name, int codePoint) {
   return std::nullopt;  // a character the PC's keyboard could not type
 }
 
-// The screen's 25 text rows, each without its trailing blanks, one a line.
+// One text row of the screen without its trailing blanks, in UTF-8.
+std::string RowText(const TextScreen& screen, int row) {
+  std::string line;
+  for (int column = 1; column <= kColumns; ++column) line += static_cast<char>(screen.At(column, row).character);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return Utf8OfCp866(line);
+}
+
+// The screen's 25 text rows, one a line.
 std::string ScreenText(const TextScreen& screen) {
   std::string text;
   for (int row = 1; row <= kRows; ++row) {
-    std::string line;
-    for (int column = 1; column <= kColumns; ++column) line += static_cast<char>(screen.At(column, row).character);
-    line.erase(line.find_last_not_of(' ') + 1);
     if (row > 1) text += '\n';
-    text += Utf8OfCp866(line);
+    text += RowText(screen, row);
   }
   return text;
 }
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd() { FitToPage(); }
+WebFrontEnd::WebFrontEnd() : fingerLifted_(PageOnTouchScreen()) {}
+
+PointerState WebFrontEnd::Shown(const PointerState& pointer) const { return fingerLifted_ ? PointerState{} : pointer; }
 
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
-  const IndexedImage* image = pixels_.PresentText(screen, pointer);
+  presentedScreen_ = &screen;
+  presentedPointer_ = pointer;
+  const IndexedImage* image = pixels_.PresentText(screen, Shown(pointer));
   if (!image) return;
   ShowImage(*image);
-  ShowCopy(ScreenText(screen));
+  ShowCopy(ScreenText(screen), ChosenLine(screen));
+}
+
+// The active line drawn in the colour of the line under the pointer, if one is.
+std::string WebFrontEnd::ChosenLine(const TextScreen& screen) const {
+  for (const int row : activeLines_) {
+    if (row < 1 || row > kRows) continue;
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      if (cell.character != ' ' && (cell.attribute & 0x0F) == kChosenColour) return RowText(screen, row);
+    }
+  }
+  return "";
 }
 
 void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
@@ -112,22 +134,37 @@ void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
 bool WebFrontEnd::StartGraphics() {
   pixels_.EnterMode(true);
   graphicsPointer_.reset();
-  FitToPage();
-  ShowCopy(kGraphicsCopy);
+  graphicsWords_.clear();
   return true;
 }
 
+// The graphics screen in words, then its captions as they stand on it.
+std::string WebFrontEnd::GraphicsCopy(const Surface& surface) const {
+  std::string copy(kGraphicsCopy);
+  if (!graphicsWords_.empty()) copy += "\n" + graphicsWords_;
+  for (const Caption& caption : surface.Captions()) copy += "\n" + Utf8OfCp866(caption.text);
+  return copy;
+}
+
 void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
-  ShowCopy(kGraphicsCopy);  // with the hint that the graphics screen set
-  if (const IndexedImage* image = pixels_.PresentGraphics(surface, pointer.visible ? graphicsPointer_ : std::nullopt)) {
-    ShowImage(*image);
+  presentedSurface_ = &surface;
+  presentedPointer_ = pointer;
+  const IndexedImage* image =
+      pixels_.PresentGraphics(surface, Shown(pointer).visible ? graphicsPointer_ : std::nullopt);
+  if (!image) return;
+  ShowImage(*image);
+  ShowCopy(GraphicsCopy(surface), "");
+}
+
+void WebFrontEnd::PresentAgain() {
+  if (pixels_.InGraphics() && presentedSurface_) {
+    PresentGraphics(*presentedSurface_, presentedPointer_);
+  } else if (!pixels_.InGraphics() && presentedScreen_) {
+    Present(*presentedScreen_, presentedPointer_);
   }
 }
 
-void WebFrontEnd::CloseGraphics() {
-  pixels_.EnterMode(false);
-  FitToPage();
-}
+void WebFrontEnd::CloseGraphics() { pixels_.EnterMode(false); }
 
 std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
   for (;;) {
@@ -141,27 +178,28 @@ void WebFrontEnd::WantTextInput(bool wanted) { PageWantText(wanted); }
 
 std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
   for (;;) {
-    std::array<int, 4> numbers{};
+    std::array<int, 5> numbers{};
     char keyName[32];
     const int type = PageTakeEvent(numbers.data(), keyName, sizeof keyName);
     switch (type) {
       case kNoEvent: return std::nullopt;
       case kMove:
       case kPress:
-      case kRelease: return PointerEvent(type, {numbers[0], numbers[1], numbers[2]});
+      case kRelease: return PointerEvent(type, {numbers[0], numbers[1], numbers[2], numbers[4] != 0});
       case kKey:
         if (std::optional<InputEvent> key = KeyEvent(keyName, numbers[3])) return key;
         break;  // dropped; the next one may serve
-      case kResize: FitToPage(); break;
     }
   }
 }
 
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
-  // The page's positions count from the canvas's corner, so the picture starts there.
-  const Viewport canvas{0, 0, viewport_.width, viewport_.height};
-  if (pixels_.InGraphics()) graphicsPointer_ = PicturePixelAt(canvas, pixels_.Mode(), pointer.x, pointer.y);
-  const Point at = DriverPointAt(canvas, pixels_.Mode(), pointer.x, pointer.y);
+  if (std::exchange(fingerLifted_, pointer.touch && type == kRelease) != fingerLifted_) PresentAgain();
+  // The page reports picture pixels, so the picture covers the whole canvas at scale 1.
+  const DisplayMode& mode = pixels_.Mode();
+  const Viewport picture{0, 0, mode.pictureWidth, mode.pictureHeight};
+  if (pixels_.InGraphics()) graphicsPointer_ = PicturePixelAt(picture, mode, pointer.x, pointer.y);
+  const Point at = DriverPointAt(picture, mode, pointer.x, pointer.y);
   const MouseButton button = pointer.button == 0 ? MouseButton::Left : MouseButton::Right;
   if (type == kPress) return InputEvent::Pressed(button, at.x, at.y);
   if (type == kRelease) return InputEvent::Released(button, at.x, at.y);
@@ -170,20 +208,14 @@ InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
 
 void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   if (pixels_.InGraphics()) CloseGraphics();
-  ShowHint("", "");               // nothing is wanted any more: the end notice says what there is to do
+  ShowHint("", "");  // nothing is wanted any more: the end notice says what there is to do
+  activeLines_.clear();
+  PageOfferEscape(false);
   Present(last, PointerState{});  // the pointer is not shown again at the end
   PageSilence();
   PageShowEnd(exitCode);
-  FitToPage();  // the notice takes its room below the screen
   PageAwaitForever();
   std::abort();  // never reached: the page does not resume the program
-}
-
-void WebFrontEnd::FitToPage() {
-  std::array<int, 2> room{};
-  PageRoom(room.data());
-  viewport_ = FitToRoom(pixels_.Mode(), room[0], room[1]);
-  PageScale(viewport_.width, viewport_.height);
 }
 
 void WebFrontEnd::ShowImage(const IndexedImage& image) {
@@ -192,8 +224,7 @@ void WebFrontEnd::ShowImage(const IndexedImage& image) {
 }
 
 void WebFrontEnd::ShowHint(std::string_view text, std::string_view english) {
-  hint_ = text;
-  PageShowHint(hint_.c_str(), std::string(english).c_str());
+  PageShowHint(std::string(text).c_str(), std::string(english).c_str());
 }
 
 void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
@@ -206,14 +237,20 @@ void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
   PageShowScreenKeys(letters.c_str(), labels.c_str());
 }
 
-// The screen's rows and what screen readers read of it: the rows, or the screen's reading where it has one.
-void WebFrontEnd::ShowCopy(std::string_view screenText) {
-  std::string copy = std::string(screenText) + "\n" + hint_;
-  const std::string reading = reading_.empty() ? "" : reading_ + hint_;
-  if (copy == shownCopy_ && reading == shownReading_) return;
+void WebFrontEnd::ShowScreenName(std::string_view name) { PageShowScreenName(std::string(name).c_str()); }
+
+void WebFrontEnd::ShowActiveLines(const std::vector<int>& lineRows, bool escapeTakes) {
+  activeLines_ = lineRows;
+  PageOfferEscape(escapeTakes);
+}
+
+// The screen's rows and its chosen line, and what screen readers read in place of the rows, where the screen
+// gives it.
+void WebFrontEnd::ShowCopy(std::string_view screenText, std::string_view chosen) {
+  std::string copy = std::string(screenText) + '\0' + std::string(chosen) + '\0' + reading_;
+  if (copy == shownCopy_) return;
   shownCopy_ = std::move(copy);
-  shownReading_ = reading;
-  PageShowText(shownCopy_.c_str(), shownReading_.c_str());
+  PageShowText(std::string(screenText).c_str(), std::string(chosen).c_str(), reading_.c_str());
 }
 
 std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }

@@ -16,8 +16,9 @@ namespace platform {
 // The PC in a web page, built with emscripten: the screen on the page's canvas, the pointer and the
 // keyboard from the page, the tones through WebAudio, and a text copy of the screen for screen
 // readers. While the program waits for typed numbers, the page focuses a text field of its own, which
-// brings up a phone's on-screen keyboard. The page's side lives in web/page.js. Waiting for input and
-// the clock's waits suspend the program through Asyncify, so the page stays responsive and nothing runs
+// brings up a phone's on-screen keyboard. The page's side lives in web/page.js, which also fits the
+// canvas into the page and reports the pointer in the picture's pixels. Waiting for input and the
+// clock's waits suspend the program through Asyncify, so the page stays responsive and nothing runs
 // while the program waits.
 class WebFrontEnd final : public FrontEnd {
  public:
@@ -30,12 +31,17 @@ class WebFrontEnd final : public FrontEnd {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
-  // Under the canvas, with its English under it, and as the last line of the screen readers' copy.
+  // Under the canvas, with its English under it, and in the screen readers' copy.
   void ShowHint(std::string_view text, std::string_view english) override;
   // A button under the canvas for each, which types its letter.
   void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override;
   // The screen readers' copy says this in place of the screen's rows, from the next screen shown on.
   void ShowReading(std::string_view text) override;
+  // The page's title; the chosen line and the graphics screen in the screen readers' copy; a back key
+  // on a touch screen where Esc does something.
+  void ShowScreenName(std::string_view name) override;
+  void ShowActiveLines(const std::vector<int>& lineRows, bool escapeTakes) override;
+  void DescribeGraphics(std::string_view text) override { graphicsWords_ = text; }
 
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
@@ -54,25 +60,35 @@ class WebFrontEnd final : public FrontEnd {
     void Silence() override;
   };
 
-  // A pointer position from the page: CSS pixels from the canvas's top left corner, and the DOM's
-  // button number (0 left, 2 right).
+  // A pointer report from the page: the picture pixel under it, the DOM's button number (0 left,
+  // 2 right), and whether a finger made it.
   struct PagePointer {
     int x, y, button;
+    bool touch;
   };
 
-  void FitToPage();
+  PointerState Shown(const PointerState& pointer) const;
+  void PresentAgain();
   void ShowImage(const IndexedImage& image);
-  void ShowCopy(std::string_view screenText);
+  void ShowCopy(std::string_view screenText, std::string_view chosen);
+  std::string ChosenLine(const TextScreen& screen) const;
+  std::string GraphicsCopy(const Surface& surface) const;
   std::optional<InputEvent> TakePageEvent();
   InputEvent PointerEvent(int type, const PagePointer& pointer);
 
-  Viewport viewport_{};
+  PixelScreen pixels_;
+  // On a touch screen the pointer shows only while a finger is down: a lifted finger leaves no pointer.
+  bool fingerLifted_;
+  // What was presented last, to show again without the pointer when the finger is lifted (or with it
+  // when one comes down): the program presents only what it changed, and the pointer stays where it is.
+  const TextScreen* presentedScreen_ = nullptr;
+  const Surface* presentedSurface_ = nullptr;
+  PointerState presentedPointer_;
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
-  PixelScreen pixels_;                    // what the canvas shows
-  std::string shownCopy_;                 // the screen readers' copy of the screen, and the hint as its last line
-  std::string hint_;
+  std::string shownCopy_;                 // the screen readers' copy of the screen and its chosen line, as last sent
+  std::vector<int> activeLines_;
+  std::string graphicsWords_;
   std::string reading_;  // what screen readers read in place of the screen's rows, where the screen set one
-  std::string shownReading_;
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

@@ -1,0 +1,77 @@
+#include "app/variant_printouts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/command_line_variants.h"
+#include "app/print_results.h"
+#include "formula/formula.h"
+#include "platform/cp866.h"
+#include "variant/current_variant.h"
+
+namespace {
+
+constexpr std::string_view kProgramName = "numerical-methods: ";
+
+// A variant's system typed into the Gauss entry as it would be typed by hand, each number in a text
+// that reads back as the same number.
+std::vector<std::string> TypedNumbers(const GaussVariant& gauss) {
+  std::vector<std::string> numbers;
+  for (const Real number : gauss.numbers) numbers.push_back(FormulaNumberText(number));
+  return numbers;
+}
+
+Printed PrintVariant(const CommandLine& commandLine, const Variant& variant) {
+  CurrentVariant = variant;
+  Printed printed = commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
+                        ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot)
+                        : PrintAsAsked(commandLine, nullptr);
+  CurrentVariant = Variant();
+  return printed;
+}
+
+std::string WhyNotPrinted(const CommandLine& commandLine, const std::vector<Variant>& variants) {
+  if (variants.empty()) {
+    return commandLine.variantFile + ": ни в одном варианте нет " +
+           std::string(VariantMethodKey(MethodOf(commandLine.printout)));
+  }
+  if (commandLine.printout == Printout::Plot && variants.size() > 1) {
+    return "--print plot: one picture, of one variant: name it with --name";
+  }
+  return "";
+}
+
+}  // namespace
+
+int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::FILE* errors) {
+  std::vector<Variant> variants;
+  std::string error;
+  if (!ReadCommandLineVariants(commandLine, variants, error)) {
+    std::fprintf(errors, "%s\n", error.c_str());
+    return kUsageExitCode;
+  }
+  variants.erase(
+      std::remove_if(variants.begin(), variants.end(),
+                     [&](const Variant& variant) { return !Holds(variant, MethodOf(commandLine.printout)); }),
+      variants.end());
+  if (const std::string why = WhyNotPrinted(commandLine, variants); !why.empty()) {
+    std::fprintf(errors, "%s%s\n", std::string(kProgramName).c_str(), why.c_str());
+    return kUsageExitCode;
+  }
+  int exitCode = kPrintedRootsExitCode;
+  for (const Variant& variant : variants) {
+    Printed printed = PrintVariant(commandLine, variant);
+    if (variants.size() > 1 && printed.error.empty() && !printed.report.screens.empty()) {
+      // The text names the variant on a row of its own; the other formats in the report's title.
+      std::vector<std::string>& first = printed.report.screens.front().rows;
+      first.insert(first.begin(), "[" + variant.name + "]");
+      if (&variant != &variants.back()) printed.report.screens.back().rows.emplace_back();
+      printed.report.title += " [" + variant.name + "]";
+    }
+    const int written = WritePrinted(printed, commandLine.format, output, errors);
+    if (written != kPrintedRootsExitCode && written != kPrintedMessageExitCode) return written;
+    exitCode = std::max(exitCode, written);
+  }
+  return exitCode;
+}

@@ -14,7 +14,7 @@ var Module = {
 const webPage = (() => {
   const page = document.getElementById("page");
   const canvas = document.getElementById("screen");
-  const drawing = canvas.getContext("2d");
+  const drawing = canvas.getContext("2d", { alpha: false });  // opaque, as the PC's screen is
   const hint = document.getElementById("hint");
   const hintText = document.getElementById("hint-text");
   const hintEnglish = document.getElementById("hint-english");
@@ -90,13 +90,16 @@ const webPage = (() => {
   }
 
   // Each line of the hint and of the end notice on one line under the screen, its letters smaller
-  // where it is long.
+  // where it is long. All are measured at once, for each measure makes the browser lay out the page.
   function fitLines() {
-    for (const line of [hintText, hintEnglish, ...endNotice.children]) {
-      line.style.fontSize = "";
-      if (page.classList.contains("beside") || line.scrollWidth <= line.clientWidth) continue;
-      line.style.fontSize = `${Math.max(9, Math.floor(16 * line.clientWidth / line.scrollWidth))}px`;
-    }
+    const lines = [hintText, hintEnglish, ...endNotice.children].filter((line) => line.checkVisibility());
+    for (const line of lines) line.style.fontSize = "";
+    if (page.classList.contains("beside")) return;
+    const widths = lines.map((line) => [line.scrollWidth, line.clientWidth]);
+    lines.forEach((line, at) => {
+      const [needed, room] = widths[at];
+      if (needed > room) line.style.fontSize = `${Math.max(9, Math.floor(16 * room / needed))}px`;
+    });
   }
 
   addEventListener("resize", fit);
@@ -114,12 +117,13 @@ const webPage = (() => {
 
   function showWords() {
     const [text, english] = touchInUse ? programHint.map(wordedForTouch) : programHint;
+    const changed = hintText.textContent !== text || hintEnglish.textContent !== english;
     hintText.textContent = text;
     hintEnglish.textContent = english;
     spokenHint.textContent = ended ? endNotice.firstElementChild.textContent : text;
     entryKeys.hidden = !(touchInUse && textWanted && !ended);
     backKey.hidden = !(touchInUse && escapeOffered && !textWanted && !ended);
-    fitLines();
+    if (changed) fitLines();
   }
 
   function useTouch(touch) {
@@ -232,6 +236,15 @@ const webPage = (() => {
                     : { type: "key", key: name });
   });
 
+  // After the first visit the page works offline: its service worker keeps the page's files. It is
+  // registered once the first screen is drawn, so that its download of every file does not hold up the start.
+  let offlineKept = false;
+  function keepOffline() {
+    if (offlineKept || !("serviceWorker" in navigator)) return;
+    offlineKept = true;
+    navigator.serviceWorker.register("service-worker.js");
+  }
+
   fit();
   showWords();
   canvas.focus({ preventScroll: true });
@@ -244,6 +257,7 @@ const webPage = (() => {
         fit();
       }
       drawing.putImageData(new ImageData(rgba, width, height), 0, 0);
+      keepOffline();
     },
 
     // The screen's text rows as the canvas shows them, and the chosen line's row ("" for none); what screen

@@ -390,12 +390,26 @@ std::string ProgramOnTerminal::ToUtf8(const std::string& bytes) {
   return utf8;
 }
 
+// The bytes `last` were sent, and after the last `before`.
+testing::AssertionResult SentAfter(const std::string& output, const std::string& last, const std::string& before) {
+  const std::size_t lastAt = output.rfind(last);
+  if (lastAt == std::string::npos) return testing::AssertionFailure() << testing::PrintToString(last) << " never sent";
+  const std::size_t beforeAt = output.rfind(before);
+  if (beforeAt != std::string::npos && beforeAt > lastAt) {
+    return testing::AssertionFailure() << testing::PrintToString(before) << " sent after it";
+  }
+  return testing::AssertionSuccess();
+}
+
 void ExpectTerminalRestored(const ProgramOnTerminal& program) {
   EXPECT_FALSE(program.AlternateScreen());
   EXPECT_EQ(program.MouseMode(), VTERM_PROP_MOUSE_NONE);
   EXPECT_TRUE(program.CursorVisible());
   const std::string& output = program.Output();
-  EXPECT_GT(output.rfind("\033[?1006l"), output.rfind("\033[?1006h")) << "SGR mouse coordinates left on";
+  EXPECT_TRUE(SentAfter(output, "\033[?1006l", "\033[?1006h")) << "SGR mouse coordinates left on";
+  // libvterm shows the cursor again when the alternate screen is left, but a terminal such as tmux
+  // does not: the cursor's restore must be among the bytes, xterm-256color's cnorm after its civis.
+  EXPECT_TRUE(SentAfter(output, "\033[?12l\033[?25h", "\033[?25l")) << "the cursor left hidden";
   EXPECT_TRUE(program.ModesAsBefore());
   EXPECT_EQ(program.RowText(1), kEarlierContent);
 }

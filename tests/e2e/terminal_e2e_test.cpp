@@ -120,6 +120,24 @@ TEST(TerminalEndToEnd, SignalsLeaveTheTerminalAsItWas) {
   }
 }
 
+// The shell shares the terminal's file status flags with the program, which writes its last bytes
+// without blocking: a shell that found the terminal non-blocking after it would get EAGAIN on its next
+// read. The flags are read by a command that the shell runs next on the same terminal.
+TEST(TerminalEndToEnd, TheTerminalIsLeftBlockingForTheShell) {
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal ? "Ctrl+C" : "the exit item");
+    ProgramOnTerminal program({.command = {"/bin/sh", "-c", "trap : INT; \"$0\"; grep '^flags:' /proc/self/fdinfo/0",
+                                           ProgramPath()}});
+    ASSERT_TRUE(program.WaitFor([&] { return TitleShown(program); })) << program.Output();
+    program.Send(bySignal ? "\x03" : LeftClickAt(41, 18));
+    program.WaitForEnd();
+    const std::size_t flagsAt = program.Output().rfind("flags:");
+    ASSERT_NE(flagsAt, std::string::npos) << program.Output();
+    const long flags = std::strtol(program.Output().c_str() + flagsAt + 6, nullptr, 8);
+    EXPECT_EQ(flags & O_NONBLOCK, 0) << std::oct << flags;
+  }
+}
+
 // The pointer's reports that came while the program did not read (here during the exit item's tones)
 // are not left for the shell to read, whether the program ends by the exit item or by a signal.
 TEST(TerminalEndToEnd, NoPointerReportIsLeftForTheShell) {

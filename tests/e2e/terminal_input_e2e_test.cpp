@@ -1,9 +1,12 @@
 // What reaches the Gauss entry from a real terminal besides plain keys: a pasted row with Tabs, a NUL
-// typed inside a number, the Linux console's function keys and the answers terminals send unasked.
+// typed inside a number, the Linux console's function keys, the answers terminals send unasked, and
+// sequences that a slow link splits.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "program_on_terminal.h"
 #include "screen_texts.h"
@@ -42,6 +45,24 @@ TEST(TerminalInput, ANulInsideANumberIsRefusedWithTheHint) {
   ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(34, 20, "ВВЕДИТЕ ЧИСЛО", kAnsiLightRed); }))
       << program.Dump();
   EXPECT_EQ(program.TextAt(23, 11, 6), "      ") << "the refused echo is wiped";
+}
+
+// Over a slow link a terminal's report or answer may come in pieces far apart: once it has begun, its
+// rest is waited for and none of it is typed. The system's first number, 2, is typed around them.
+TEST(TerminalInput, ASequenceSplitOverASlowLinkTypesNothing) {
+  ProgramOnTerminal program;
+  OpenGaussEntry(program);
+  const auto sendSlowly = [&](const std::string& first, const std::string& rest) {
+    program.Send(first);
+    std::this_thread::sleep_for(400ms);
+    program.Send(rest);
+  };
+  sendSlowly("\033[<35;20;", "5M");                    // a mouse report
+  sendSlowly("2\033[?62;", "4c");                      // the device attributes' answer
+  sendSlowly("\033]11;rgb:0000/", "0000/0000\033\\");  // a colour report
+  program.Send("\t1\t0\t0\t3\r1\t3\t1\t0\t5\r0\t1\t4\t1\t6\r0\t0\t1\t5\t6\r");
+  ASSERT_TRUE(program.WaitFor([&] { return program.HasLine(58, 20, "X4 = 1.000", kAnsiCyan); })) << program.Dump();
+  EXPECT_TRUE(program.HasLine(5, 12, "2.00  │1.00  │0.00  │0.00  │3.00", kAnsiCyan)) << program.RowText(12);
 }
 
 }  // namespace

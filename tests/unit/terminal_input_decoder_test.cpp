@@ -229,6 +229,25 @@ TEST(TerminalInputDecoder, LoneEscapeIsTheEscapeKeyAfterAPause) {
   EXPECT_EQ(Describe(decoder.Feed("2")), (std::vector<std::string>{"char 50"}));
 }
 
+// A lone ESC is Escape after 100 ms, as a key; a sequence a terminal has begun to send is waited for
+// up to a second, for a slow link.
+TEST(TerminalInputDecoder, ABegunSequenceIsWaitedForLongerThanALoneEscape) {
+  struct Case {
+    const char* bytes;
+    int patience;
+  };
+  const Case cases[] = {
+      {"\033", 100},     {"\033O", 100},   {"\xd0", 100},          {"\033[", 1000},           {"\033[<0;9", 1000},
+      {"\033[M ", 1000}, {"\033[[", 1000}, {"\033]0;title", 1000}, {"\033]11;rgb\033", 1000}, {"\033P1$r", 1000},
+  };
+  for (const Case& c : cases) {
+    TerminalInputDecoder decoder;
+    EXPECT_TRUE(decoder.Feed(c.bytes).empty());
+    EXPECT_TRUE(decoder.Pending());
+    EXPECT_EQ(decoder.PendingPatienceMilliseconds(), c.patience) << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
 TEST(TerminalInputDecoder, CtrlLAsksForARedrawOnce) {
   TerminalInputDecoder decoder;
   EXPECT_FALSE(decoder.TakeRedrawRequest());

@@ -99,6 +99,24 @@ TEST_F(TerminalInputOverPipes, ALoneEscapeIsTheEscapeKeyOnceNothingFollowsInTime
   EXPECT_TRUE(EventsAre(Ready(), {InputEvent::Pressed(KeyCode::Escape)}));
 }
 
+// Over a slow link a report comes in pieces: once begun, it is waited for up to a second, and a piece
+// that never comes makes neither text nor an Escape.
+TEST_F(TerminalInputOverPipes, ABegunSequenceIsWaitedForASecondAndNeverTyped) {
+  Type("\033[<0;3;");
+  EXPECT_TRUE(Ready().empty());
+  clock.SleepMilliseconds(999);
+  EXPECT_TRUE(Ready().empty());
+  Type("2M");
+  EXPECT_TRUE(EventsAre(Ready(), {InputEvent::Pressed(MouseButton::Left, 16, 8)}));
+
+  Type("\033]11;rgb:0000/");
+  EXPECT_TRUE(Ready().empty());
+  clock.SleepMilliseconds(1000);
+  EXPECT_TRUE(Ready().empty());
+  Type("7");
+  EXPECT_TRUE(EventsAre(Ready(), {InputEvent::Typed('7')}));
+}
+
 TEST_F(TerminalInputOverPipes, WhileTheScreenDoesNotFitKeysWaitAndThePointerIsLetGoAndNotHeard) {
   Type("\033[<0;3;2M");
   ASSERT_TRUE(EventsAre(Ready(), {InputEvent::Pressed(MouseButton::Left, 16, 8)}));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/quoted_word.h"
 #include "platform/terminal/normal_screen_text.h"
 #include "platform/terminal/picture_place.h"
 #include "platform/terminal/terminal_guard.h"
@@ -63,7 +64,7 @@ bool StartNcurses(std::string& error) {
   HandWindowSizeToNcurses();
   const std::string type = TerminalTypeForColours();
   if (newterm(type.c_str(), stdout, stdin) != nullptr) return true;
-  error = "cannot use the terminal type \"" + type + "\"";
+  error = "cannot use the terminal type " + Quoted(type);
   return false;
 }
 

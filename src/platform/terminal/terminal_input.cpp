@@ -12,9 +12,6 @@
 namespace platform {
 namespace {
 
-// A lone ESC is the Escape key when nothing follows it within this time.
-constexpr int kEscapeTimeoutMilliseconds = 100;
-
 // A terminal answers the device attributes query at once; a slow line may take a moment more, a terminal
 // that does not answer costs the graphics screen's start no more than this.
 constexpr int kAnswerTimeoutMilliseconds = 100;
@@ -103,7 +100,7 @@ bool TerminalInput::Read() {
   if (count < 0) return errno == EINTR || errno == EAGAIN;
   if (count == 0) return false;
   for (const InputEvent& event : decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)))) Queue(event);
-  if (decoder_.Pending()) pendingDeadline_ = clock_.NowMilliseconds() + kEscapeTimeoutMilliseconds;
+  if (decoder_.Pending()) pendingDeadline_ = clock_.NowMilliseconds() + decoder_.PendingPatienceMilliseconds();
   if (decoder_.TakeRedrawRequest()) screen_.Redraw();
   return true;
 }

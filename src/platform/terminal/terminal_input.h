@@ -11,7 +11,8 @@
 namespace platform {
 
 // The terminal's input: its bytes read from a descriptor and decoded into events, which wait in a queue
-// until they are read. A lone ESC is the Escape key once nothing has followed it for a moment. While the
+// until they are read. A lone ESC is the Escape key once nothing has followed it for a moment; a sequence
+// that has begun is waited for longer, as the decoder says (PendingPatienceMilliseconds). While the
 // screen does not fit the terminal, keys wait and come once it does again, while the pointer's reports
 // are dropped, for they point at cells that nobody sees (a button held down as the terminal shrank is let
 // go where it was pressed, so that it cannot click where the pointer is next seen).

@@ -110,6 +110,23 @@ std::vector<InputEvent> TerminalInputDecoder::GiveUpPending() {
   return Feed("");
 }
 
+int TerminalInputDecoder::PendingPatienceMilliseconds() const {
+  constexpr int kEscapePause = 100;
+  constexpr int kSequencePatience = 1000;
+  switch (state_) {
+    case State::ControlSequence:
+    case State::LinuxFunctionKey:
+    case State::X10Mouse:
+    case State::ControlString:
+    case State::ControlStringEscape: return kSequencePatience;
+    case State::Ground:
+    case State::Escape:
+    case State::SingleShift:
+    case State::Utf8: break;
+  }
+  return kEscapePause;
+}
+
 bool TerminalInputDecoder::TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
 
 void TerminalInputDecoder::Step(std::uint8_t byte) {

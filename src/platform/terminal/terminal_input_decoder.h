@@ -44,6 +44,13 @@ class TerminalInputDecoder {
   // True while the start of a sequence waits for its rest.
   bool Pending() const { return state_ != State::Ground; }
 
+  // How long after the last byte the rest may be waited for, before GiveUpPending. A lone ESC is the
+  // Escape key after a moment too short for a user to notice (100 ms), and so is what waits after ESC O
+  // and inside a character. Once a control sequence or a control string has begun (ESC [, ESC ] ...),
+  // a terminal sent it, not a hand: its rest is waited for up to a second, which a slow link takes,
+  // so that a report split in two is never typed text or an Escape.
+  int PendingPatienceMilliseconds() const;
+
   // The rest did not come: a lone ESC was the Escape key, which is given back, and a sequence cut
   // short is dropped.
   std::vector<InputEvent> GiveUpPending();

@@ -39,6 +39,20 @@ int PrintInLocaleCharset(const std::string& utf8) {
   return 1;
 }
 
+// The program on a front end, to its end, which is here: every way the program ends (the menu's exit
+// item, a terminal or window that is gone, a graphics failure) goes through pc::EndProgram, which leaves
+// the display as the user had it and unwinds to here with the exit code. main returns it, so what main
+// owns (the front end, the tone device) is closed by its destructor. A signal that ends the program ends
+// the process at once instead, from the terminal guard or the window's handler: nothing is left to close.
+int RunProgram(platform::FrontEnd& frontEnd, std::uint8_t openedChoice) {
+  pc::Install(frontEnd);
+  try {
+    RunMainProgram(openedChoice);
+  } catch (const platform::ProgramEnded& ended) {
+    return ended.exitCode;
+  }
+}
+
 // The program in the terminal it was started in.
 int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_t openedChoice) {
   if (!StartedInTerminal()) {
@@ -51,8 +65,7 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones, std::uint
     std::fprintf(stderr, "numerical-methods: %s\n", error.c_str());
     return 2;
   }
-  pc::Install(*terminal);
-  RunMainProgram(openedChoice);
+  return RunProgram(*terminal, openedChoice);
 }
 
 // The program in a window of its own.
@@ -63,8 +76,7 @@ int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_
     std::fprintf(stderr, "numerical-methods: cannot open a window: %s\n", error.c_str());
     return 1;
   }
-  pc::Install(*window);
-  RunMainProgram(openedChoice);
+  return RunProgram(*window, openedChoice);
 }
 
 // The click tones on the sound card, or silent pauses of the same length where they would sound in the

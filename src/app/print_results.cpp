@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/mouse.h"
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "main_program/main_program.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
@@ -46,19 +46,12 @@ constexpr int kLastNewtonRow = 20;
 constexpr int kNewtonCountColumn = 40;
 constexpr int kNewtonCountRow = 13;
 
-// The Gauss result screen's roots line begins so.
-constexpr int kRootsColumn = 13;
-constexpr int kRootsRow = 20;
-constexpr std::string_view kFirstRoot = "X1 = ";
-
-// Runs a method's screen on a fresh PC, as the main program leaves the PC for it, until the screen waits
-// for input that the script does not hold.
+// Runs a method's screen on a fresh PC, as the main program starts it, until the screen waits for input
+// that the script does not hold.
 template <typename Flow>
 void RunUntilWaiting(platform::HeadlessFrontEnd& frontEnd, Flow flow) {
   pc::Install(frontEnd);
-  HideTextCursor();
-  ResetMouse();
-  ShowMouse();
+  StartMainProgram();
   try {
     flow();
   } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
@@ -208,19 +201,19 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
   const GaussSolution solution = ComputeGaussSolution(entered);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
-  RunUntilWaiting(frontEnd, [pivot] {
+  GaussOutcome outcome = GaussOutcome::Left;
+  RunUntilWaiting(frontEnd, [pivot, &outcome] {
     if (pivot) {
-      RunGaussWithPivoting({}, 0);
+      RunGaussWithPivoting({}, 0, outcome);
     } else {
       DrawMethodHeader(kGaussTitle);
-      RunGauss();
+      RunGauss(outcome);
     }
   });
-  const platform::TextScreen& shown = frontEnd.Shown();
-  const bool rootsShown =
-      RowText(shown, kRootsRow, kRootsColumn, kRootsColumn + static_cast<int>(kFirstRoot.size()) - 1) == kFirstRoot;
-  Printed printed{rootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode, {TitleWords(kGaussTitle), {}}, ""};
-  std::vector<std::string> rows = ShownRows(shown, kFirstMethodRow, kLastMethodRow);
+  Printed printed{outcome == GaussOutcome::RootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+                  {TitleWords(kGaussTitle), {}},
+                  ""};
+  std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow);
   if (pivot) {
     printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
   } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps

@@ -292,7 +292,7 @@ void Pause(int milliseconds) {
 void EndProgram(int exitCode) {
   Machine& machine = TheMachine();
   machine.frontEnd->End(machine.screen, exitCode);
-  std::abort();  // a front end's End never comes back
+  throw platform::ProgramEnded{exitCode};
 }
 
 }  // namespace pc

@@ -91,7 +91,8 @@ platform::InputEvent NextKey();
 // Lets the time pass without reading (a tone's wait).
 void Pause(int milliseconds);
 
-// Ends the program: the display is left as the user had it and the process exits with the code.
+// Ends the program, from wherever it runs: the display is left as the user had it, then
+// platform::ProgramEnded unwinds the program to the process's entry.
 [[noreturn]] void EndProgram(int exitCode);
 
 }  // namespace pc

@@ -30,6 +30,12 @@ struct ScreenKeyButton {
   bool operator==(const ScreenKeyButton&) const = default;
 };
 
+// Thrown to end the program once the display is left as the user had it: it unwinds the program to the
+// process's entry, which ends the process with the exit code, so that every destructor on the way runs.
+struct ProgramEnded {
+  int exitCode;
+};
+
 // One way of showing the PC to a user: a terminal, a window, a web page, or a test script.
 class FrontEnd {
  public:
@@ -87,9 +93,9 @@ class FrontEnd {
   virtual void Pause(int milliseconds) = 0;
   virtual ToneDevice& Tones() = 0;
 
-  // Leaves the display as the user had it, shows the last screen's text where the user goes on,
-  // and ends the process with the exit code.
-  [[noreturn]] virtual void End(const TextScreen& last, int exitCode) = 0;
+  // The program ends with this exit code: leaves the display as the user had it and shows the last
+  // screen's text where the user goes on. The process then ends at its entry.
+  virtual void End(const TextScreen& last, int exitCode) = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,12 @@
 #include "methods/gauss/zero_pivot_message.h"
 
 void RunGauss() {
+  GaussOutcome outcome;
+  RunGauss(outcome);
+}
+
+void RunGauss(GaussOutcome& outcome) {
+  outcome = GaussOutcome::Left;
   bool Solvable = true;
   CoefficientMatrix matrix{};
   DrawEntryGrid();
@@ -18,6 +24,7 @@ void RunGauss() {
   const bool allEntered = Solvable;  // a first number of 0 stopped the entry: there is no matrix
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
+  outcome = OutcomeShown(Solvable, solution);
   if (allEntered) {
     OfferGaussSteps(matrix, solution);
   } else {

@@ -42,6 +42,12 @@ void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
 }  // namespace
 
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
+  GaussOutcome outcome;
+  RunGaussWithPivoting(matrix, entered, outcome);
+}
+
+void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& outcome) {
+  outcome = GaussOutcome::Left;
   DrawMethodHeader(kGaussTitle);
   if (entered < kAllCoefficients) {
     DrawEntryGrid();
@@ -53,13 +59,15 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
   }
   bool Solvable = true;
   int zeroPivotStep = 0;
-  SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep);
+  GaussSolution solution;
+  SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep, solution);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
+  outcome = OutcomeShown(Solvable, solution);
   WaitReturnButton();
 }
 
-void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep) {
-  const GaussSolution solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
+void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep, GaussSolution& solution) {
+  solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
   if (!solution.solvable) {
     Solvable = false;
     zeroPivotStep = solution.zeroPivot;

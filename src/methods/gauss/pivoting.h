@@ -1,6 +1,8 @@
 #pragma once
 
 #include "methods/gauss/coefficient_matrix.h"
+#include "methods/gauss/gauss.h"
+#include "methods/gauss/gauss_solution.h"
 
 // Gauss elimination with the choice of the leading element (partial pivoting by column), beside the
 // plain method: it solves a system whose pivot in place is 0, and names the rows it exchanged.
@@ -12,10 +14,12 @@ inline constexpr int kAllCoefficients = kEquations * kMatrixColumns;
 // complete; then the result screen, titled with the method and naming the row exchanges, or the
 // message that the matrix is singular; then the return button.
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered);
+// The same flow, which tells how it ended as soon as that is known: before the return button waits.
+void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& outcome);
 
 // The result screen with pivoting, or, when a column holds no nonzero element on and below the diagonal,
-// nothing drawn and Solvable cleared, the step in zeroPivotStep.
-void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep);
+// nothing drawn and Solvable cleared, the step in zeroPivotStep. Gives the solution either way.
+void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep, GaussSolution& solution);
 
 // Clears the screen to the Gauss header and says in light red that the matrix is singular, and at
 // which step its column held nothing but zeros.

@@ -23,10 +23,6 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   // Thrown when the program waits for input that the script does not hold.
   struct OutOfInput {};
-  // Thrown by End(), in place of ending the test's process.
-  struct Ended {
-    int exitCode;
-  };
 
   // Script: a pointer move to a 0-based cell, a click there, keys and typed text.
   void MoveTo(int column, int row);
@@ -76,7 +72,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::deque<InputEvent> TakeArrivedInput() override;
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return toneRecorder_; }
-  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+  // The last screen is kept as shown; the program then ends by ProgramEnded, which the test catches.
+  void End(const TextScreen& last, int) override { shown_ = last; }
 
  private:
   class SimulatedClock final : public Clock {

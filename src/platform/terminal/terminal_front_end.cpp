@@ -293,11 +293,10 @@ void TerminalFrontEnd::WakeUp() {
   Redraw();
 }
 
-void TerminalFrontEnd::End(const TextScreen& last, int exitCode) {
+void TerminalFrontEnd::End(const TextScreen& last, int) {
   terminal_guard::Restore();
   terminal_guard::Write(
       TextOnNormalScreen(last, {depth_, Capability("sgr0"), Capability("bold"), Capability("setaf")}, charset_));
-  std::exit(exitCode);
 }
 
 }  // namespace platform

@@ -51,7 +51,7 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   // Redraws at once where the terminal asks for it meanwhile (a resize, Ctrl+L, going on after a stop).
   void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
-  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+  void End(const TextScreen& last, int exitCode) override;
 
  private:
   // The rest of the start, once ncurses runs on the terminal: its modes and colours, the start

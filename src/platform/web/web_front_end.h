@@ -45,7 +45,9 @@ class WebFrontEnd final : public FrontEnd {
 
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return tones_; }
-  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+  // The page keeps the last screen with a notice of the end under it, and the program waits there for
+  // good: End never returns.
+  void End(const TextScreen& last, int exitCode) override;
 
  private:
   class PageClock final : public Clock {

@@ -27,7 +27,6 @@ constexpr const char* kTitleHint = "Мышь или ↑↓ и Enter — выбр
 constexpr const char* kEntryHint = "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню";
 constexpr const char* kReturnHint = "Esc — вернуться в меню";
 constexpr const char* kGraphicsHint = "Щелчок или Esc — продолжить";
-constexpr int kDarkGrey = 8;
 
 // The line shows yellow: its left half, where the pointer, which stays visible over some lines, is not.
 bool Hovered(const ProgramOnTerminal& program, int row, const std::string& line) {
@@ -96,7 +95,7 @@ TEST(KeysEndToEnd, KeysAloneReachEveryScreenAndEndTheProgram) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// In 80 × 26 the row under the PC's screen says what the screen wants, dim; in 80 × 25 nothing is added.
+// In 80 × 26 the row under the PC's screen says what the screen wants; in 80 × 25 nothing is added.
 TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
   ProgramOnTerminal program;
   ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
@@ -110,9 +109,10 @@ TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
   };
   ASSERT_TRUE(hintShown(kTitleHint)) << program.Dump();
   EXPECT_TRUE(OnTitle(program));
-  // Centred under the 80 columns, in dark grey.
+  // Centred under the 80 columns, in light grey, which reads at 9:1 on black (dark grey, where bright
+  // black is dim, as urxvt's #4D4D4D, at less than the 4.5:1 that text needs).
   EXPECT_EQ(program.TextAt(23, kRows + 1, 4), "Мышь");
-  EXPECT_TRUE(ProgramOnTerminal::IsIndexed(program.CellAt(23, kRows + 1).fg, kDarkGrey))
+  EXPECT_TRUE(ProgramOnTerminal::IsIndexed(program.CellAt(23, kRows + 1).fg, kAnsiLightGrey))
       << ProgramOnTerminal::Describe(program.CellAt(23, kRows + 1).fg);
 
   program.Send(kUp);

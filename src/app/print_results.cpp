@@ -20,7 +20,7 @@
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/pivoting.h"
-#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
@@ -281,7 +281,7 @@ Printed PrintRungeKutta(bool withSteps) {
 
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
+  RunUntilWaiting(frontEnd, [] { PlotNewtonGraph(CurrentNewtonEquation()); });
   if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
     return {kPrintFailedExitCode,
             {},

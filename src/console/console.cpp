@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,18 @@ bool ReadReal(Real& value) {
   typed.refusedFrom = start;
   typed.next = typed.text.size();
   return false;
+}
+
+bool ReadTextLine(std::string& text) {
+  pc::TypedLine& typed = pc::Typed();
+  ReadTypedLine();
+  if (typed.leftWithEscape) return false;
+  typed.refusedFrom = 0;
+  typed.next = typed.text.size();
+  const bool control = std::any_of(typed.text.begin(), typed.text.end(),
+                                   [](char character) { return !Printable(static_cast<std::uint8_t>(character)); });
+  text = control ? "" : platform::Utf8OfCp866(typed.text);
+  return true;
 }
 
 bool NumberEntryLeft() { return pc::Typed().leftWithEscape; }

@@ -32,6 +32,7 @@ struct Machine {
   MouseDriver mouse;
   KeyTargets keyTargets;
   std::vector<ScreenKey> screenKeys;
+  bool leaveAfterKeyScreen = false;
   ScreenHint hint;
   std::string reading;
   TypedLine typed;
@@ -165,6 +166,12 @@ platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
 KeyTargets& Targets() { return TheMachine().keyTargets; }
 std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
+bool& LeaveAfterKeyScreen() { return TheMachine().leaveAfterKeyScreen; }
+
+void ClickEscapeLine() {
+  InputEvent landing;
+  if (FollowKeyTarget(KeyCode::Escape, landing) == KeyTargetStep::Click) PressKeyClick();
+}
 ScreenHint& Hint() { return TheMachine().hint; }
 std::string& Reading() { return TheMachine().reading; }
 

@@ -23,6 +23,12 @@ platform::TextScreen& Screen();
 MouseDriver& Mouse();
 KeyTargets& Targets();
 std::vector<ScreenKey>& ScreenKeys();
+// A key's screen asked that the screen under it be left when it is over.
+bool& LeaveAfterKeyScreen();
+
+// Esc as a loop reads it: the pointer to the line that Esc clicks, and the click, which the loop sees
+// at once.
+void ClickEscapeLine();
 
 // The hint that the screen set, before the screen keys are named after it.
 struct ScreenHint {

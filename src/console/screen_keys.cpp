@@ -38,6 +38,8 @@ std::vector<platform::ScreenKeyButton> Buttons(const std::vector<ScreenKey>& key
 
 }  // namespace
 
+void LeaveScreenUnderKey() { pc::LeaveAfterKeyScreen() = true; }
+
 std::string RussianLetterOnKey(char letter) {
   const std::size_t place = kLatinKeys.find(letter);
   return place == std::string_view::npos ? "" : Utf8Of(kRussianKeys[place]);
@@ -69,6 +71,7 @@ bool OpenScreenOfKey(std::uint8_t character) {
     pc::RestoreScreen(saved);
     pc::Front().ShowScreenKeys(Buttons(pc::ScreenKeys()));
     ShowScreenHint();
+    if (std::exchange(pc::LeaveAfterKeyScreen(), false)) pc::ClickEscapeLine();
     return true;
   }
   return false;

@@ -34,3 +34,7 @@ std::string RussianLetterOnKey(char letter);
 
 // Runs the screen of the key that typed this code page 866 character, if one is active; false if none is.
 bool OpenScreenOfKey(std::uint8_t character);
+
+// Asked from inside a key's screen: once it is over, the screen it came from is left as Esc leaves it,
+// its return button clicked. For a key's screen that changed what the screen under it showed.
+void LeaveScreenUnderKey();

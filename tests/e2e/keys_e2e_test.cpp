@@ -145,3 +145,44 @@ TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+bool OnZeroPivot(const ProgramOnTerminal& program) { return program.RowShows(9, "ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"); }
+
+TEST(KeysEndToEnd, PSolvesTheSystemWithPivotingAndVTakesAStudentsEquation) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
+
+  // A solvable system whose second pivot in place is 0: the message, then P for the row exchange, and
+  // back to the message.
+  program.Send(kUp);
+  program.Send(kEnter);
+  ASSERT_TRUE(program.WaitFor([&] { return OnGaussEntry(program); })) << program.Dump();
+  program.Send("1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\r");
+  ASSERT_TRUE(program.WaitFor([&] { return OnZeroPivot(program); })) << program.Dump();
+  program.Send("p");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(8, "ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3") && program.RowShows(9, "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА") &&
+           program.RowShows(20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  })) << program.Dump();
+  program.Send(kEscape);
+  ASSERT_TRUE(program.WaitFor([&] { return OnZeroPivot(program); })) << program.Dump();
+  program.Send(kEscape);
+  ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
+
+  // Newton's method, V in the Russian layout, and x² − 2 from 1.
+  program.Send(kDown);  // from the return button's row round to item 1, then item 2
+  program.Send(kDown);
+  program.Send(kEnter);
+  ASSERT_TRUE(program.WaitFor([&] { return OnNewton(program); })) << program.Dump();
+  program.Send("м");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowShows(9, "ВАШ ВАРИАНТ"); })) << program.Dump();
+  program.Send("x^2 - 2\r1\r\r\r\r");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(15, "1.4142135624") && program.RowShows(8, "УРАВНЕНИЕ    x^2-2 = 0") &&
+           program.RowShows(9, "ПРОИЗВОДНАЯ  2*x");
+  })) << program.Dump();
+}
+
+}  // namespace

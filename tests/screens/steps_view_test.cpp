@@ -172,7 +172,7 @@ TEST_F(StepsViewTest, EscBringsBackTheResultScreenAsItWas) {
   const platform::TextScreen result = GaussResultScreen(kTridiagonal);
   RunGaussWith(kTridiagonal, {KeyCode::Right, KeyCode::Escape});
   EXPECT_TRUE(SameCells(Shown(), result));
-  EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться в меню, S (Ы) — шаги решения");
+  EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться в меню, P (З) — с выбором главного элемента, S (Ы) — шаги решения");
   EXPECT_EQ(frontEnd.Reading(), "");
   EXPECT_TRUE(frontEnd.PlayedTones().empty()) << "Esc leaves without the button's tones";
 }
@@ -225,8 +225,10 @@ TEST_F(StepsViewTest, AFirstNumberOfZeroLeavesNoStepsAndTheHintSaysSo) {
   const platform::TextScreen message = GaussResultScreen("0\n");
   RunGaussWith("0\n", {});
   EXPECT_TRUE(SameCells(Shown(), message));
-  EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться в меню, S (Ы) — шаги решения: нет, ввод остановлен на первом числе 0");
-  EXPECT_TRUE(frontEnd.ScreenKeys().empty());
+  EXPECT_EQ(frontEnd.Hint(),
+            "Esc — вернуться в меню, P (З) — с выбором главного элемента, S (Ы) — шаги решения: нет, ввод остановлен "
+            "на первом числе 0");
+  for (const platform::ScreenKeyButton& key : frontEnd.ScreenKeys()) EXPECT_NE(key.letter, 'S');
 }
 
 TEST_F(StepsViewTest, NewtonsIterationsEndOnTheRootAndShowTheQuadraticConvergence) {

@@ -130,11 +130,11 @@ std::vector<StepsPage> GaussStepsPages(const CoefficientMatrix& entered, const G
 }
 
 void OfferGaussSteps(const CoefficientMatrix& entered, const GaussSolution& solution) {
-  SetScreenKeys({{kStepsKey, "шаги решения", "the steps",
-                  [entered, solution] { RunStepsView(kGaussTitle, GaussStepsPages(entered, solution)); }, "", ""}});
+  AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel,
+                [entered, solution] { RunStepsView(kGaussTitle, GaussStepsPages(entered, solution)); }, "", ""});
 }
 
 void RefuseGaussSteps() {
-  SetScreenKeys({{kStepsKey, "шаги решения", "the steps", nullptr, "нет, ввод остановлен на первом числе 0",
-                  "none, the entry stopped on a first number of 0"}});
+  AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel, nullptr, "нет, ввод остановлен на первом числе 0",
+                "none, the entry stopped on a first number of 0"});
 }

@@ -24,9 +24,10 @@ std::vector<std::string> TypedNumbers(const GaussVariant& gauss) {
 
 Printed PrintVariant(const CommandLine& commandLine, const Variant& variant) {
   CurrentVariant = variant;
-  Printed printed = commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
-                        ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot)
-                        : PrintAsAsked(commandLine, nullptr);
+  Printed printed =
+      commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
+          ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot, commandLine.steps)
+          : PrintAsAsked(commandLine, nullptr);
   CurrentVariant = Variant();
   return printed;
 }

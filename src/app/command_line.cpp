@@ -308,6 +308,8 @@ std::string HelpText() {
          "  Esc                       back to the menu, also from the Gauss entry;\n"
          "                            closes the graph; nothing on the title screen\n"
          "  Backspace                 take back the last character typed\n"
+         "  P                         the Gauss system with the choice of the pivot\n"
+         "  V                         your own equation on the Newton, Runge-Kutta screens\n"
          "  Alt+Enter                 full screen on and off (window)\n"
          "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }

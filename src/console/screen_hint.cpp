@@ -26,4 +26,5 @@ void ShowScreenHint() {
 }
 
 void SetScreenName(std::string_view name) { pc::Front().ShowScreenName(name); }
+void ShowScreenLink(std::string_view query) { pc::Front().ShowLink(query); }
 void DescribeGraphicsScreen(std::string_view text) { pc::Front().DescribeGraphics(text); }

@@ -57,9 +57,4 @@ bool DisplayPresent();
 // The program runs in an ssh session: SSH_CONNECTION or SSH_TTY is set.
 bool OverSsh();
 
-// What --help and --version print, in UTF-8, each line at most 80 columns wide: the caller writes
-// them in the locale's charset.
-std::string HelpText();
-std::string VersionText();
-
 inline constexpr int kUsageExitCode = 2;

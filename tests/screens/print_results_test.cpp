@@ -265,6 +265,8 @@ TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
   // One variant named: its printout alone.
   EXPECT_EQ(RunPrintoutOf({"--print", "gauss", "--variant", path, "--name", "first"}, "", exitCode), tridiagonal);
   EXPECT_EQ(exitCode, 0);
+  // The only one that holds the method: still under its name.
+  EXPECT_EQ(RunPrintoutOf({"--print", "newton", "--variant", path}, "", exitCode).rfind("[no system]\n", 0), 0u);
 }
 
 TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
@@ -281,6 +283,7 @@ TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
       {{"--print", "newton", "--variant", only, "--name", "b"}, only + ": нет варианта b"},
       {{"--print", "newton", "--newton", "ln(x"}, "newton: нет закрывающей скобки: позиция 5"},
       {{"--print", "newton", "--h", "0.1"}, "h: у newton нет такого ключа"},
+      {{"--print", "gauss", "--newton", "x"}, "--print: the options give no gauss variant"},
       {{"--print", "runge-kutta", "--to", "1.05"}, "to: to = 1.05 и h = 0.1: от x0 до to не целое число шагов"},
   };
   for (const Case& c : cases) {

@@ -29,9 +29,8 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 std::vector<std::string> Utf8Rows(const Printed& printed) {
-  std::vector<std::string> rows;
-  for (const std::string& row : printed.rows) rows.push_back(platform::Utf8OfCp866(row));
-  return rows;
+  if (printed.report.screens.size() != 1) return {};
+  return printed.report.screens.front().rows;
 }
 
 class PrintResultsTest : public ScreenTest {
@@ -146,7 +145,7 @@ TEST_F(PrintResultsTest, TextsTheEntryWouldNotTakeAreRefusedBeforeAnythingRuns) 
     EXPECT_EQ(printed.error, c.error);
     if (!c.error.empty()) {
       EXPECT_EQ(printed.exitCode, kUsageExitCode);
-      EXPECT_TRUE(printed.rows.empty());
+      EXPECT_TRUE(printed.report.screens.empty());
     }
   }
   std::vector<std::string> oneMore = kTridiagonal;
@@ -187,7 +186,7 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
   std::remove(printedPath.c_str());
   const Printed printed = PrintPlot(printedPath);
   EXPECT_EQ(printed.exitCode, 0);
-  EXPECT_TRUE(printed.rows.empty());
+  EXPECT_TRUE(printed.report.screens.empty());
   EXPECT_FALSE(FileBytes(printedPath).empty());
   EXPECT_EQ(FileBytes(printedPath), FileBytes(shownPath));
 

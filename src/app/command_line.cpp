@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -85,6 +86,17 @@ bool TakePrintout(CommandLine& commandLine, std::string_view name) {
   return false;
 }
 
+bool TakeSteps(CommandLine& commandLine, std::string_view) {
+  commandLine.steps = true;
+  return true;
+}
+
+bool TakeFormat(CommandLine& commandLine, std::string_view name) {
+  const std::optional<report::Format> format = report::FormatNamed(name);
+  if (format) commandLine.format = *format;
+  return format.has_value();
+}
+
 bool TakePivot(CommandLine& commandLine, std::string_view) {
   commandLine.pivot = true;
   return true;
@@ -113,6 +125,8 @@ constexpr Option kOptions[] = {
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
     {"--pivot", GoesWith::Print, "", TakePivot},
+    {"--steps", GoesWith::Print, "", TakeSteps},
+    {"--format", GoesWith::Print, "text, csv, markdown, latex or json", TakeFormat},
     {"--variant", GoesWith::RunOrPrint, "a variant file", TakeVariantFile},
     {"--name", GoesWith::RunOrPrint, "the name of a variant in the file", TakeVariantName},
 };
@@ -243,6 +257,12 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
       return Refused("--variant gives the systems: no numbers beside it");
     }
     if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
+    const bool formatGiven = std::find_if(reading.given.begin(), reading.given.end(), [](const Option* option) {
+                               return option->name == "--format";
+                             }) != reading.given.end();
+    if (commandLine.printout == Printout::Plot && (commandLine.steps || formatGiven)) {
+      return Refused("--print plot writes a PNG picture: --steps and --format go with gauss, newton and runge-kutta");
+    }
     commandLine.printArguments = std::move(reading.operands);
   } else if (!reading.operands.empty()) {
     return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));

@@ -6,6 +6,7 @@
 
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "console/screen_hint.h"
 #include "console/screen_keys.h"
 #include "platform/cp866.h"
 
@@ -77,10 +78,11 @@ void ReadTypedLine() {
 
 }  // namespace
 
-// The screen keys go with what the screen showed.
+// The screen keys and the screen's reading go with what the screen showed.
 void ClearScreen() {
   pc::Screen().Clear();
   SetScreenKeys({});
+  SetScreenReading("");
 }
 void MoveCursor(int column, int row) { pc::Screen().MoveCursor(column, row); }
 void SetTextColour(int colour) { pc::Screen().SetColour(colour); }

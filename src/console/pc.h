@@ -36,6 +36,8 @@ struct ScreenHint {
   std::string english;
 };
 ScreenHint& Hint();
+// What the screen says read aloud, where its rows would not (console/screen_hint.h); empty for its rows.
+std::string& Reading();
 
 // What the screen that a loop reads shows, to be put back after a screen key's screen ran inside that
 // read: the cells, the pointer, the hint, the key targets and the screen keys.
@@ -44,6 +46,7 @@ struct SavedScreen {
   MouseDriver mouse;
   KeyTargets targets;
   ScreenHint hint;
+  std::string reading;
   std::vector<ScreenKey> screenKeys;
 };
 SavedScreen SaveScreen();

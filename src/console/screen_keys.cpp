@@ -52,6 +52,13 @@ void SetScreenKeys(std::vector<ScreenKey> keys) {
   ShowScreenHint();
 }
 
+void AddScreenKey(ScreenKey key) {
+  std::vector<ScreenKey> keys = pc::ScreenKeys();
+  std::erase_if(keys, [&key](const ScreenKey& active) { return active.letter == key.letter; });
+  keys.push_back(std::move(key));
+  SetScreenKeys(std::move(keys));
+}
+
 bool OpenScreenOfKey(std::uint8_t character) {
   for (const ScreenKey& key : pc::ScreenKeys()) {
     if (!TypedByKey(key.letter, character)) continue;

@@ -26,6 +26,9 @@ struct ScreenKey {
 // none while a key's screen runs but those that screen sets itself.
 void SetScreenKeys(std::vector<ScreenKey> keys);
 
+// One key more for the screen that is being drawn, in place of one on the same letter.
+void AddScreenKey(ScreenKey key);
+
 // The Russian letter (UTF-8, capital) on the same key as this Latin capital letter; empty for other keys.
 std::string RussianLetterOnKey(char letter);
 

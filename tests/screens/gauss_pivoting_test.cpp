@@ -125,7 +125,7 @@ TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeav
     DrawMethodHeader(kGaussTitle);
     RunUntilIdle([] { RunGauss(); });
     const platform::TextScreen before = Shown();
-    EXPECT_EQ(frontEnd.ScreenKeys().size(), 1u);
+    EXPECT_EQ(frontEnd.ScreenKeys().size(), std::string_view(c.typed).starts_with("0") ? 1u : 2u) << "P, and S";
 
     SetUp();
     frontEnd.Type(c.typed);
@@ -152,18 +152,19 @@ TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeav
 TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
   const Printed solved = PrintGauss(kSecondPivotZero, true);
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
-  ASSERT_EQ(solved.rows.size(), 14u);
-  EXPECT_EQ(platform::Utf8OfCp866(solved.rows[0]), "                          ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3");
-  EXPECT_EQ(platform::Utf8OfCp866(solved.rows[12]),
+  ASSERT_EQ(solved.report.screens.front().rows.size(), 14u);
+  EXPECT_EQ((solved.report.screens.front().rows[0]), "                          ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3");
+  EXPECT_EQ((solved.report.screens.front().rows[12]),
             "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
   EXPECT_EQ(PrintGauss(kSecondPivotZero).exitCode, kPrintedMessageExitCode);
 
   const Printed singular = PrintGauss(
       {"1", "0", "0", "0", "1", "0", "1", "0", "0", "2", "0", "0", "1", "0", "3", "1", "1", "1", "0", "6"}, true);
   EXPECT_EQ(singular.exitCode, kPrintedMessageExitCode);
-  ASSERT_EQ(singular.rows.size(), 3u);
-  EXPECT_EQ(platform::Utf8OfCp866(singular.rows[0]), "                     ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░");
-  EXPECT_EQ(platform::Utf8OfCp866(singular.rows[2]), "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
+  ASSERT_EQ(singular.report.screens.front().rows.size(), 3u);
+  EXPECT_EQ((singular.report.screens.front().rows[0]), "                     ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░");
+  EXPECT_EQ((singular.report.screens.front().rows[2]),
+            "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
 
   // A zero leading element does not stop the entry that chooses its pivots.
   EXPECT_EQ(

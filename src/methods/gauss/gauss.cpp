@@ -3,6 +3,7 @@
 #include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "methods/gauss/entry_grid.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/pivoting.h"
 #include "methods/gauss/result_screen.h"
 #include "methods/gauss/zero_pivot_message.h"
@@ -23,6 +24,7 @@ void RunGaussVariant(const GaussVariant& variant, GaussOutcome& outcome) {
   SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
   outcome = OutcomeShown(Solvable, solution);
+  OfferGaussSteps(matrix, solution);
   WaitReturnButton();
 }
 
@@ -49,9 +51,15 @@ void RunGauss(GaussOutcome& outcome) {
   // The entry stops right after a zero leading element; the solver runs only on all the numbers.
   const int entered = Solvable ? kAllCoefficients : 1;
   GaussSolution solution;
+  const bool allEntered = Solvable;  // a first number of 0 stopped the entry: there is no matrix
   if (Solvable) SolveGauss(matrix, Solvable, solution);
   if (!Solvable) DrawZeroPivotMessage();
   outcome = OutcomeShown(Solvable, solution);
   SetScreenKeys({PivotingKey(matrix, entered)});
+  if (allEntered) {
+    OfferGaussSteps(matrix, solution);
+  } else {
+    RefuseGaussSteps();
+  }
   WaitReturnButton();
 }

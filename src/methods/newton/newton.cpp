@@ -12,6 +12,7 @@
 #include "method_frame/screen_lines.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton_messages.h"
+#include "methods/newton/newton_steps.h"
 #include "methods/own_variant/variant_screen.h"
 
 namespace {
@@ -73,6 +74,7 @@ void RunNewtonScreen() {
   std::vector<NewtonStep> iterations;
   SolveNewton(iterations, equation);
   SetScreenKeys({VariantKey(VariantMethod::kNewton, kNewtonTitle)});
+  OfferNewtonSteps(equation, iterations);
   bool done = false;
   bool left = false;
   bool right = false;

@@ -13,6 +13,7 @@
 #include "method_frame/screen_lines.h"
 #include "methods/own_variant/variant_screen.h"
 #include "methods/rungekutta/runge_kutta_pages.h"
+#include "methods/rungekutta/runge_kutta_steps.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void RunRungeKuttaScreen() {
   std::vector<RungeKuttaStep> steps;
   SolveRungeKutta(steps, equation);
   SetScreenKeys({VariantKey(VariantMethod::kRungeKutta, kRungeKuttaTitle)});
+  OfferRungeKuttaSteps(equation, steps);
   if (static_cast<int>(steps.size()) <= kRungeKuttaPageRows) {
     WaitReturnButton();
   } else {

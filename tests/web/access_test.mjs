@@ -103,8 +103,11 @@ test("the chosen item or button is read on every change, by key, mouse and tap",
   await closeCleanly(phone);
 });
 
-test("the page has a main landmark and a heading, names the screen in its title, and shows the text field only for the entry", async () => {
+test("the page has a main landmark and a heading, the screen has the focus, the title names the screen, and the text field is there only for the entry", async () => {
   const page = await openProgram();
+  // The screen takes the keys, and a screen reader passes them on to it.
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.tabIndex]), ["screen", 0]);
+  assert.equal(await page.getByRole("application").count(), 1);
   assert.equal(await page.getByRole("main").count(), 1);
   assert.equal(await page.getByRole("heading", { level: 1, name: "ЧИСЛЕННЫЕ МЕТОДЫ" }).count(), 1);
   assert.equal(await page.title(), "ЧИСЛЕННЫЕ МЕТОДЫ");

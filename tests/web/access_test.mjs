@@ -7,7 +7,8 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import {
-  clickTones, closeCleanly, firstItem, moveTo, openMethod, openProgram as openProgramOn, phoneUpright, siteUnderTest,
+  clickTones, closeCleanly, firstItem, moveTo, openMethod, openProgram as openProgramOn, pauseClock, phoneUpright,
+  siteUnderTest,
   spoken, tap, waitForRow, waitForSpoken,
 } from "./page_harness.mjs";
 
@@ -160,11 +161,14 @@ async function assertPageTextsReadable(page) {
 
 // axe-core on the page as it is; the page's policy keeps its own files only, so axe comes in through
 // the browser's debugger, not as a script of the page.
+// axe waits on timers of its own, so the page's time runs meanwhile; the program waits for input.
 async function assertNoSeriousViolation(page, screen) {
   await page.evaluate(axeSource);
+  await page.clock.resume();
   const violations = await page.evaluate(async () => (await axe.run()).violations
     .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
+  await pauseClock(page);
   assert.deepEqual(violations, [], screen);
 }
 

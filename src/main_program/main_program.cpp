@@ -13,13 +13,16 @@
 std::uint8_t MenuChoice = 0;
 bool ExitRequested = false;
 
-void RunMainProgram(std::uint8_t openedChoice) {
+void StartMainProgram() {
   ClearScreen();
   ExitRequested = false;
   HideTextCursor();
   ResetMouse();
   ShowMouse();
+}
 
+void RunMainProgram(std::uint8_t openedChoice) {
+  StartMainProgram();
   MenuChoice = openedChoice;
   for (;;) {
     if (MenuChoice == 0) {

@@ -30,6 +30,12 @@ struct ScreenKeyButton {
   bool operator==(const ScreenKeyButton&) const = default;
 };
 
+// Thrown to end the program once the display is left as the user had it: it unwinds the program to the
+// process's entry, which ends the process with the exit code, so that every destructor on the way runs.
+struct ProgramEnded {
+  int exitCode;
+};
+
 // One way of showing the PC to a user: a terminal, a window, a web page, or a test script.
 class FrontEnd {
  public:
@@ -69,6 +75,11 @@ class FrontEnd {
   // names them too). A front end with room for buttons beside the screen shows one for each.
   virtual void ShowScreenKeys(const std::vector<ScreenKeyButton>& /*keys*/) {}
 
+  // What the screen says when read aloud (UTF-8): its words and numbers without box lines or shades, for
+  // a front end that gives screen readers a copy of the screen, in place of the screen's rows; empty for
+  // the rows. From now until the next call.
+  virtual void ShowReading(std::string_view /*text*/) {}
+
   // What a front end may say of the screen beyond its cells, for users who do not see them or who have
   // no keyboard at hand (the web page's screen reader copy, its title and its keys): the screen's name
   // (UTF-8, empty on the title screen), its active lines (menu items and buttons, 1-based rows) and
@@ -82,9 +93,9 @@ class FrontEnd {
   virtual void Pause(int milliseconds) = 0;
   virtual ToneDevice& Tones() = 0;
 
-  // Leaves the display as the user had it, shows the last screen's text where the user goes on,
-  // and ends the process with the exit code.
-  [[noreturn]] virtual void End(const TextScreen& last, int exitCode) = 0;
+  // The program ends with this exit code: leaves the display as the user had it and shows the last
+  // screen's text where the user goes on. The process then ends at its entry.
+  virtual void End(const TextScreen& last, int exitCode) = 0;
 };
 
 }  // namespace platform

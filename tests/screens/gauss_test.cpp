@@ -316,5 +316,31 @@ TEST_F(GaussFromTheMenuTest, TheReturnButtonLeadsBackToTheMenu) {
   EXPECT_TRUE(HasLine(frontEnd.PlayedTones()[3].shownAtStart, 13, 20, "X1 = 1.000", kCyan));
 }
 
+// The flow tells how it ended before the return button waits: what a printout of the screen reports.
+TEST_F(GaussTest, TheFlowTellsHowItEnded) {
+  const struct {
+    const char* typed;
+    GaussOutcome outcome;
+  } cases[] = {
+      {kTridiagonal, GaussOutcome::RootsShown},
+      {"0\n", GaussOutcome::MessageShown},  // a leading 0: the zero pivot message
+      {"3e-39 1e10 0 0 1 1 1 0 0 2 0 0 1 0 1 0 0 0 1 1\n", GaussOutcome::MessageShown},  // the overflow
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.typed);
+    SetUp();
+    frontEnd.Type(test.typed);
+    GaussOutcome outcome = GaussOutcome::Left;
+    RunUntilIdle([&] { RunGauss(outcome); });
+    EXPECT_EQ(outcome, test.outcome);
+  }
+  SetUp();
+  frontEnd.Type("1 2");
+  frontEnd.Key(platform::KeyCode::Escape);
+  GaussOutcome outcome = GaussOutcome::RootsShown;
+  RunGauss(outcome);  // Esc leaves the entry, and the flow returns at once
+  EXPECT_EQ(outcome, GaussOutcome::Left);
+}
+
 }  // namespace
 }  // namespace screens

@@ -48,7 +48,7 @@ class ScreenTest : public testing::Test {
   int RunUntilEnd(Flow flow) {
     try {
       flow();
-    } catch (const platform::HeadlessFrontEnd::Ended& ended) {
+    } catch (const platform::ProgramEnded& ended) {
       return ended.exitCode;
     } catch (const platform::HeadlessFrontEnd::OutOfInput&) {
       ADD_FAILURE() << "the program waits for input instead of ending";

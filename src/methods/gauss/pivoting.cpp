@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
@@ -41,25 +42,43 @@ void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
 
 }  // namespace
 
+ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered) {
+  return {'P',
+          "с выбором главного элемента",
+          "with pivoting",
+          [matrix, entered] { RunGaussWithPivoting(matrix, entered); },
+          "",
+          ""};
+}
+
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
+  GaussOutcome outcome;
+  RunGaussWithPivoting(matrix, entered, outcome);
+}
+
+void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& outcome) {
+  outcome = GaussOutcome::Left;
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   if (entered < kAllCoefficients) {
     DrawEntryGrid();
     WriteEnteredCells(matrix, entered);
     if (!EnterRemainingCoefficients(matrix, entered)) {
-      PressReturnButton();
+      PressReturnButton(kBackButton);
       return;
     }
   }
   bool Solvable = true;
   int zeroPivotStep = 0;
-  SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep);
+  GaussSolution solution;
+  SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep, solution);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
-  WaitReturnButton();
+  outcome = OutcomeShown(Solvable, solution);
+  WaitReturnButton(kBackButton);
 }
 
-void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep) {
-  const GaussSolution solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
+void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep, GaussSolution& solution) {
+  solution = ComputeGaussSolution(matrix, PivotChoice::ByColumn);
   if (!solution.solvable) {
     Solvable = false;
     zeroPivotStep = solution.zeroPivot;
@@ -74,6 +93,7 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 
 void DrawSingularMatrixMessage(int step) {
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
   const std::string k = std::to_string(step);
   DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));

@@ -86,6 +86,10 @@ void SolveGauss(CoefficientMatrix matrix, bool& Solvable, GaussSolution& solutio
   DrawGaussResults(matrix, solution);
 }
 
+GaussOutcome OutcomeShown(bool Solvable, const GaussSolution& solution) {
+  return Solvable && AllWithinRealType(solution) ? GaussOutcome::RootsShown : GaussOutcome::MessageShown;
+}
+
 void DrawGaussResults(const CoefficientMatrix& entered, const GaussSolution& solution) {
   DrawResultGrid();
   // Everything from here on is cyan, the colour the frame left set.

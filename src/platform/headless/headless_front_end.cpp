@@ -78,11 +78,6 @@ std::deque<InputEvent> HeadlessFrontEnd::TakeArrivedInput() {
   return arrived;
 }
 
-void HeadlessFrontEnd::End(const TextScreen& last, int exitCode) {
-  shown_ = last;
-  throw Ended{exitCode};
-}
-
 void HeadlessFrontEnd::ToneRecorder::Start(int frequency) {
   Silence();
   owner_.tones_.push_back({frequency, 0, owner_.shown_});

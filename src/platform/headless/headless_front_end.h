@@ -23,10 +23,6 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   // Thrown when the program waits for input that the script does not hold.
   struct OutOfInput {};
-  // Thrown by End(), in place of ending the test's process.
-  struct Ended {
-    int exitCode;
-  };
 
   // Script: a pointer move to a 0-based cell, a click there, keys and typed text.
   void MoveTo(int column, int row);
@@ -57,6 +53,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   const std::string& Hint() const { return hint_; }
   const std::string& EnglishHint() const { return englishHint_; }
   const std::vector<ScreenKeyButton>& ScreenKeys() const { return screenKeys_; }
+  const std::string& Reading() const { return reading_; }
 
   // A front end that cannot show graphics, for the program's failure path.
   void RefuseGraphics() { graphicsRefused_ = true; }
@@ -71,10 +68,12 @@ class HeadlessFrontEnd final : public FrontEnd {
   void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
   void ShowHint(std::string_view text, std::string_view english) override;
   void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override { screenKeys_ = keys; }
+  void ShowReading(std::string_view text) override { reading_ = text; }
   std::deque<InputEvent> TakeArrivedInput() override;
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
   ToneDevice& Tones() override { return toneRecorder_; }
-  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+  // The last screen is kept as shown; the program then ends by ProgramEnded, which the test catches.
+  void End(const TextScreen& last, int) override { shown_ = last; }
 
  private:
   class SimulatedClock final : public Clock {
@@ -113,6 +112,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::string hint_;
   std::string englishHint_;
   std::vector<ScreenKeyButton> screenKeys_;
+  std::string reading_;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;
   Surface shownSurface_;

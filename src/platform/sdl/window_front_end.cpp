@@ -343,11 +343,11 @@ void WindowFrontEnd::Pause(int milliseconds) {
 }
 
 // The window goes and the desktop is left as it was; unlike a terminal, nowhere keeps the last screen.
-void WindowFrontEnd::End(const TextScreen&, int exitCode) { EndNow(exitCode); }
+void WindowFrontEnd::End(const TextScreen&, int) { Close(); }
 
 void WindowFrontEnd::EndNow(int exitCode) {
   Close();
-  std::exit(exitCode);
+  throw ProgramEnded{exitCode};
 }
 
 }  // namespace platform

@@ -42,7 +42,7 @@ class WindowFrontEnd final : public FrontEnd {
   // The window's events are taken meanwhile, for the next read; a close ends the program at once.
   void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
-  [[noreturn]] void End(const TextScreen& last, int exitCode) override;
+  void End(const TextScreen& last, int exitCode) override;
 
  private:
   struct WindowPlace {

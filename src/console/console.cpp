@@ -52,14 +52,29 @@ void TakeBackLastCharacter() {
   typed.echoedAt.pop_back();
 }
 
-// Reads one line from the keyboard, echoing it, into the typed-line buffer.
-void ReadTypedLine() {
+// Reads one line from the keyboard, echoing it, into the typed-line buffer. Where the screen watches the
+// pointer while the line is typed, each pointer event is shown to it with the cursor and colour of the
+// echo kept for the typing; when it answers true the line is dropped as for Esc.
+void ReadTypedLine(const PointerWatch& watchPointer = nullptr) {
   platform::TextScreen& screen = pc::Screen();
   pc::TypedLine& typed = pc::Typed();
   typed = {};
   typed.underEcho = screen;
   for (;;) {
-    const platform::InputEvent key = pc::NextKey();
+    const platform::InputEvent key = pc::NextLineInput();
+    if (key.kind != platform::InputEvent::Kind::Key) {
+      if (!watchPointer) continue;
+      const int column = screen.CursorColumn();
+      const int row = screen.CursorRow();
+      const int colour = screen.Colour();
+      const bool leave = watchPointer();
+      screen.MoveCursor(column, row);
+      screen.SetColour(colour);
+      if (!leave) continue;
+      typed = {};
+      typed.leftWithEscape = true;
+      return;
+    }
     switch (key.key) {
       case platform::KeyCode::Character: Store(key.character); break;
       case platform::KeyCode::Tab: StoreTab(); break;
@@ -113,9 +128,9 @@ bool ReadReal(Real& value) {
   return false;
 }
 
-bool ReadTextLine(std::string& text) {
+bool ReadTextLine(std::string& text, const PointerWatch& watchPointer) {
   pc::TypedLine& typed = pc::Typed();
-  ReadTypedLine();
+  ReadTypedLine(watchPointer);
   if (typed.leftWithEscape) return false;
   typed.refusedFrom = 0;
   typed.next = typed.text.size();

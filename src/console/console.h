@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,11 @@ bool ReadReal(Real& value);
 
 // Reads the next typed line whole, as ReadReal's lines are typed and edited, into text (UTF-8); a line
 // that holds a control character is no text, and comes back empty. False when Esc is pressed while it
-// is typed. EraseRefusedEcho then wipes the whole line's echo.
-bool ReadTextLine(std::string& text);
+// is typed. EraseRefusedEcho then wipes the whole line's echo. The pointer stays live meanwhile: after
+// each of its moves and button changes watchPointer runs (the mouse procedures read where it is), and
+// its true drops the line as Esc does.
+using PointerWatch = std::function<bool()>;
+bool ReadTextLine(std::string& text, const PointerWatch& watchPointer);
 
 // The last ReadReal came back for Esc: the user leaves the number entry.
 bool NumberEntryLeft();

@@ -277,18 +277,16 @@ void TakePointerInput() {
   }
 }
 
-InputEvent NextKey() {
+InputEvent NextLineInput() {
   Machine& machine = TheMachine();
   machine.readingInterrupted = true;
   ReleaseKeyClick();
-  for (;;) {
-    Present();
-    WantTextInput(true);
-    const InputEvent event = *Next(true);
-    if (event.kind == InputEvent::Kind::Key) return event;
-    if (event.kind == InputEvent::Kind::Quit) EndProgram(0);
-    machine.mouse.Apply(event);
-  }
+  Present();
+  WantTextInput(true);
+  const InputEvent event = *Next(true);
+  if (event.kind == InputEvent::Kind::Quit) EndProgram(0);
+  if (event.kind != InputEvent::Kind::Key) machine.mouse.Apply(event);
+  return event;
 }
 
 void Pause(int milliseconds) {

@@ -89,10 +89,10 @@ void Present();
 // click, a button still held is down, and a key typed meanwhile clicks nothing.
 void TakePointerInput();
 
-// The next key, for line input; pointer events that come first go to the mouse driver. Keys typed
+// The next key or pointer event, for line input; pointer events go to the mouse driver first. Keys typed
 // while the program did something else wait here in order, as in the PC's keyboard buffer. From the
 // first such wait until the next step of pointer input the front end knows that typed text is wanted.
-platform::InputEvent NextKey();
+platform::InputEvent NextLineInput();
 
 // Lets the time pass without reading (a tone's wait).
 void Pause(int milliseconds);

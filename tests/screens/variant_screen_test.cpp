@@ -98,6 +98,46 @@ TEST_F(VariantScreenTest, EscLeavesTheVariantAndTheScreenUnderItAsTheyWere) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(Shown(), row), RowText(before, row)) << row;
 }
 
+TEST_F(VariantScreenTest, TheBackButtonAnswersThePointerWhileAFieldWaitsForText) {
+  frontEnd.Type("v");
+  frontEnd.MoveTo(40, 22);
+  DrawMethodHeader(kNewtonTitle);
+  RunUntilIdle([] { RunNewton(); });
+  EXPECT_TRUE(HasLine(Shown(), 15, 9, "          ░░░░░▓▓▓▓▓ ВАШ ВАРИАНТ ▓▓▓▓▓░░░░░          ", kGreen));
+  EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kBackButton), kYellow));
+  EXPECT_TRUE(frontEnd.ShownPointer().visible);
+  EXPECT_TRUE(frontEnd.TextInputWanted());
+
+  // Away from it, it is red again, and the typing goes on in its field.
+  SetUp();
+  frontEnd.Type("v");
+  frontEnd.MoveTo(40, 22);
+  frontEnd.MoveTo(40, 15);
+  frontEnd.Type("x");
+  DrawMethodHeader(kNewtonTitle);
+  RunUntilIdle([] { RunNewton(); });
+  EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kBackButton), kRed));
+  EXPECT_TRUE(HasLine(Shown(), 31, 11, "x", kCyan));
+  EXPECT_TRUE(frontEnd.ShownPointer().visible);
+}
+
+TEST_F(VariantScreenTest, AClickOnTheBackButtonLeavesAsEscDoes) {
+  frontEnd.Type(
+      "v"
+      "x^3\n"
+      "5");
+  frontEnd.MoveTo(40, 22);
+  frontEnd.PressLeft();
+  frontEnd.ReleaseLeft();
+  DrawMethodHeader(kNewtonTitle);
+  RunUntilIdle([] { RunNewton(); });
+  EXPECT_FALSE(CurrentVariant.newton);
+  ASSERT_GE(frontEnd.PlayedTones().size(), 3u);
+  EXPECT_TRUE(HasLine(frontEnd.PlayedTones()[0].shownAtStart, 15, 23, std::string(kBackButton), kYellow));
+  EXPECT_TRUE(HasLine(Shown(), 15, 6, std::string(kNewtonTitle), kGreen));
+  EXPECT_TRUE(HasLine(Shown(), 15, 9, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ", kGreen));
+}
+
 TEST_F(VariantScreenTest, AFieldThatCannotBeReadIsRefusedBelowAndAskedAgain) {
   struct Case {
     const char* typed;
@@ -155,6 +195,31 @@ TEST_F(VariantScreenTest, TheRungeKuttaVariantTakesACountInPlaceOfTheEnd) {
   EXPECT_TRUE(HasLine(Shown(), 14, 8, "Уравнение y' = y, точное решение y = exp(x)", kRed));
   EXPECT_TRUE(HasLine(Shown(), 14, 9, "Начальные условия: h = 0.1, X0 = 0, Y(X0) = 1 в интервале [0;2]", kRed));
   EXPECT_NE(RowText(Shown(), 11).find("СТРОКИ 1-10 ИЗ 20"), std::string::npos);
+}
+
+TEST_F(VariantScreenTest, ANewEquationKeepsNoExactSolutionOfTheOldOne) {
+  struct Case {
+    const char* exactTyped;
+    const char* exact;
+  };
+  const Case cases[] = {{"\n", ""}, {"exp(x^2/2)\n", "exp(x^2/2)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exactTyped);
+    SetUp();
+    frontEnd.Type(std::string("м"
+                              "x*y\n"
+                              "\n"
+                              "\n"
+                              "\n"
+                              "\n"
+                              "\n") +
+                  c.exactTyped);
+    DrawMethodHeader(kRungeKuttaTitle);
+    RunUntilIdle([] { RunRungeKutta(); });
+    ASSERT_TRUE(CurrentVariant.rungeKutta);
+    EXPECT_EQ(CurrentVariant.rungeKutta->exact, c.exact);
+    EXPECT_EQ(RowText(Shown(), 8).find("exp(x^2/4)"), std::string::npos) << RowText(Shown(), 8);
+  }
 }
 
 }  // namespace

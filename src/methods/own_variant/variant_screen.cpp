@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/key_targets.h"
+#include "console/mouse.h"
 #include "console/real_format.h"
 #include "console/screen_hint.h"
 #include "method_frame/method_frame.h"
@@ -122,6 +123,14 @@ void KeepOneEnd(std::vector<Field>& fields, const Field& typed) {
   }
 }
 
+// A new equation has a solution of its own: the exact solution typed for the old one is not kept for it.
+void ForgetOldExactSolution(std::vector<Field>& fields, const std::vector<Field>& before, std::size_t at) {
+  if (at != 0 || fields[at].value == before[at].value) return;
+  for (Field& field : fields) {
+    if (field.key == "exact") field.value.clear();
+  }
+}
+
 // The error of the variant's reader, "ВАШ ВАРИАНТ: x0: не число: один", as the screen names the field:
 // "x0: не число: один"; and the field it names.
 std::string Refusal(const std::vector<Field>& fields, const std::string& error, std::size_t& named) {
@@ -150,6 +159,18 @@ std::string WhyNotRead(VariantMethod method, const std::vector<Field>& fields, s
   return Refusal(fields, error, named);
 }
 
+// The back button answers the pointer while a field waits for its text: yellow under it, and a left
+// click on it leaves the screen as Esc does.
+bool BackButtonClicked() {
+  bool left = false;
+  bool right = false;
+  ReadMouse(MouseCol, MouseRow, left, right);
+  ConvertToCells(MouseCol, MouseRow);
+  const bool over = InLineColumns(MouseCol) && MouseRow == kReturnButtonRow - 1;
+  DrawLine(kReturnButtonRow, over ? kYellow : kRed, kBackButton);
+  return over && left;
+}
+
 // Reads one field anew until it can be taken; false when Esc leaves the screen.
 bool ReadField(VariantMethod method, std::vector<Field>& fields, std::size_t at) {
   const int row = kFirstFieldRow + static_cast<int>(at);
@@ -157,12 +178,13 @@ bool ReadField(VariantMethod method, std::vector<Field>& fields, std::size_t at)
     EraseValue(row);
     SetTextColour(kCyan);
     std::string typed;
-    if (!ReadTextLine(typed)) return false;
+    if (!ReadTextLine(typed, BackButtonClicked)) return false;
     const std::vector<Field> before = fields;
     if (!TakeTyped(typed, fields[at])) {
       ShowRefusal(fields[at].label + ": нужно значение");
     } else {
       KeepOneEnd(fields, fields[at]);
+      ForgetOldExactSolution(fields, before, at);
       const bool leftOut = at == 0 && fields[at].value.empty();
       const std::string why = leftOut ? "" : WhyNotRead(method, fields, at);
       if (why.empty()) return true;

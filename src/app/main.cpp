@@ -98,7 +98,7 @@ bool TakeVariant(const CommandLine& commandLine, std::uint8_t& openedChoice) {
   std::vector<Variant> variants;
   std::string error;
   if (!ReadCommandLineVariants(commandLine, variants, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    WriteVariantError(stderr, error);
     return false;
   }
   openedChoice = 0;

@@ -24,9 +24,10 @@ std::vector<std::string> TypedNumbers(const GaussVariant& gauss) {
 
 Printed PrintVariant(const CommandLine& commandLine, const Variant& variant) {
   CurrentVariant = variant;
-  Printed printed = commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
-                        ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot)
-                        : PrintAsAsked(commandLine, nullptr);
+  Printed printed =
+      commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
+          ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot, commandLine.steps)
+          : PrintAsAsked(commandLine, nullptr);
   CurrentVariant = Variant();
   return printed;
 }
@@ -47,7 +48,7 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
   std::vector<Variant> variants;
   std::string error;
   if (!ReadCommandLineVariants(commandLine, variants, error)) {
-    std::fprintf(errors, "%s\n", error.c_str());
+    WriteVariantError(errors, error);
     return kUsageExitCode;
   }
   variants.erase(
@@ -55,7 +56,7 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
                      [&](const Variant& variant) { return !Holds(variant, MethodOf(commandLine.printout)); }),
       variants.end());
   if (const std::string why = WhyNotPrinted(commandLine, variants); !why.empty()) {
-    std::fprintf(errors, "%s%s\n", std::string(kProgramName).c_str(), why.c_str());
+    WriteVariantError(errors, std::string(kProgramName) + why);
     return kUsageExitCode;
   }
   int exitCode = kPrintedRootsExitCode;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -268,7 +269,10 @@ TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
   EXPECT_EQ(RunPrintoutOf({"--print", "newton", "--variant", path}, "", exitCode).rfind("[no system]\n", 0), 0u);
 }
 
+// Errors come in the locale's charset, here UTF-8, and a control character of the user's stays harmless.
 TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
   const std::string path = std::string(TEST_PICTURES) + "/broken_variants.txt";
   std::ofstream(path) << "[a]\ngauss = " << Joined(kTridiagonal) << "\n[b]\nnewton = x^2 - 2\nx0 = one\n";
   const std::string only = std::string(TEST_PICTURES) + "/newton_variants.txt";
@@ -292,6 +296,7 @@ TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
     EXPECT_EQ(exitCode, kUsageExitCode) << c.error;
     EXPECT_EQ(error, "numerical-methods: " + c.error + "\n");
   }
+  std::setlocale(LC_CTYPE, locale.c_str());
 }
 
 }  // namespace

@@ -159,10 +159,17 @@ async function assertPageTextsReadable(page) {
 // the browser's debugger, not as a script of the page.
 async function assertNoSeriousViolation(page, screen) {
   await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await axe.run()).violations
-    .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
-    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
-  assert.deepEqual(violations, [], screen);
+  await page.evaluate(() => {
+    window.axeViolations = undefined;
+    axe.run().then((results) => {
+      window.axeViolations = results.violations
+        .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`);
+    });
+  });
+  // axe paces its checks with timers, which the page's clock fires only as the test runs it.
+  while (!await page.evaluate(() => window.axeViolations)) await page.clock.runFor(100);
+  assert.deepEqual(await page.evaluate(() => window.axeViolations), [], screen);
 }
 
 test("axe finds nothing serious on any screen, and the page's own texts stand out at 4.5:1 or more", async () => {

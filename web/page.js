@@ -260,10 +260,11 @@ const webPage = (() => {
       keepOffline();
     },
 
-    // The screen's text rows as the canvas shows them, and the chosen line's row ("" for none).
-    showText(text, chosen) {
+    // The screen's text rows as the canvas shows them, and the chosen line's row ("" for none); what screen
+    // readers read is the rows made readable, or the screen's own reading where it gives one, a sentence a line.
+    showText(text, chosen, reading) {
       shownRows = text.split("\n");
-      showLines(spokenScreen, shownRows.map(readable).filter(Boolean));
+      showLines(spokenScreen, reading ? reading.split("\n").filter(Boolean) : shownRows.map(readable).filter(Boolean));
       spokenChoice.textContent = chosen ? `Выбрано: ${readable(chosen)}` : "";
     },
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -85,6 +86,17 @@ bool TakePrintout(CommandLine& commandLine, std::string_view name) {
   return false;
 }
 
+bool TakeSteps(CommandLine& commandLine, std::string_view) {
+  commandLine.steps = true;
+  return true;
+}
+
+bool TakeFormat(CommandLine& commandLine, std::string_view name) {
+  const std::optional<report::Format> format = report::FormatNamed(name);
+  if (format) commandLine.format = *format;
+  return format.has_value();
+}
+
 bool TakePivot(CommandLine& commandLine, std::string_view) {
   commandLine.pivot = true;
   return true;
@@ -113,6 +125,8 @@ constexpr Option kOptions[] = {
     {"--mute", GoesWith::Run, "", TakeMute},
     {"--print", GoesWith::Print, kPrintWants, TakePrintout},
     {"--pivot", GoesWith::Print, "", TakePivot},
+    {"--steps", GoesWith::Print, "", TakeSteps},
+    {"--format", GoesWith::Print, "text, csv, markdown, latex or json", TakeFormat},
     {"--variant", GoesWith::RunOrPrint, "a variant file", TakeVariantFile},
     {"--name", GoesWith::RunOrPrint, "the name of a variant in the file", TakeVariantName},
 };
@@ -243,6 +257,12 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
       return Refused("--variant gives the systems: no numbers beside it");
     }
     if (commandLine.pivot && commandLine.printout != Printout::Gauss) return Refused("--pivot goes only with gauss");
+    const bool formatGiven = std::find_if(reading.given.begin(), reading.given.end(), [](const Option* option) {
+                               return option->name == "--format";
+                             }) != reading.given.end();
+    if (commandLine.printout == Printout::Plot && (commandLine.steps || formatGiven)) {
+      return Refused("--print plot writes a PNG picture: --steps and --format go with gauss, newton and runge-kutta");
+    }
     commandLine.printArguments = std::move(reading.operands);
   } else if (!reading.operands.empty()) {
     return Refused("unexpected argument " + platform::Quoted(reading.operands.front()));
@@ -265,60 +285,3 @@ bool StartedInTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 bool DisplayPresent() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
 bool OverSsh() { return Named("SSH_CONNECTION") || Named("SSH_TTY"); }
-
-std::string HelpText() {
-  return "Usage: numerical-methods [--terminal | --window] [--sound | --mute]\n"
-         "       numerical-methods --help | --version\n"
-         "       numerical-methods --print gauss [--pivot] [NUMBERS... | -]\n"
-         "       numerical-methods --print newton | runge-kutta | plot FILE.png\n"
-         "       numerical-methods [--print ...] --variant FILE [--name NAME] | KEYS...\n"
-         "ЧИСЛЕННЫЕ МЕТОДЫ: Gauss elimination, Newton's method and the Runge-Kutta method,\n"
-         "worked on screen and driven by the mouse or the keys.\n"
-         "\n"
-         "  --terminal  run in the terminal it was started in\n"
-         "  --window    run in a window of its own\n"
-         "  --sound     play the click tones, over ssh too\n"
-         "  --mute      play no tones (the program keeps their pauses)\n"
-         "  --help      show this help and exit\n"
-         "  --version   show the version and exit\n"
-         "  --print     write what a method's screen shows to standard output, and exit:\n"
-         "              gauss solves the 20 numbers given (row by row, each right-hand\n"
-         "              side last; read from standard input when none or - is given;\n"
-         "              --pivot: with the choice of the leading element by column);\n"
-         "              newton and runge-kutta write their tables; plot writes the\n"
-         "              graphics screen to FILE.png\n"
-         "  --variant   a student's own variant, from a file of variants each under\n"
-         "              its [name]; with --print each in turn, else --name's or the first\n"
-         "  --name      the variant of the file to take\n"
-         "  KEYS        a variant's keys as options, each with its value:\n"
-         "              --newton F(X) [--x0 X0] [--eps EPS] [--from A --to B]\n"
-         "              --runge-kutta F(X,Y) [--x0] [--y0] [--h] [--to|--count] [--exact]\n"
-         "              e.g. --newton 'x^3-2*x-5' --x0 2; without --print the program\n"
-         "              opens at that method's screen\n"
-         "\n"
-         "Without an option it runs in the terminal it was started in or, started from the\n"
-         "desktop, in a window. The click tones play on the sound card of the machine it\n"
-         "runs on; over ssh (SSH_CONNECTION or SSH_TTY set) that card is far from the\n"
-         "user, and they play only with --sound. See numerical-methods(1).\n"
-         "\n"
-         "Keys:\n"
-         "  Up, Down, Tab, Shift+Tab  to the previous or next menu item or button\n"
-         "  Left, Right               the pointer one cell to the side\n"
-         "  Enter, Space              click where the pointer is\n"
-         "  Esc                       back to the menu, also from the Gauss entry;\n"
-         "                            closes the graph; nothing on the title screen\n"
-         "  Backspace                 take back the last character typed\n"
-         "  Alt+Enter                 full screen on and off (window)\n"
-         "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
-}
-
-// One line of the text a line of code.
-// clang-format off
-std::string VersionText() {
-  return std::string(kProgramName) + " " PROGRAM_VERSION "\n"
-         "Copyright (C) 2026 The ЧИСЛЕННЫЕ МЕТОДЫ authors\n"
-         "License MIT <https://opensource.org/licenses/MIT>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
-}
-// clang-format on

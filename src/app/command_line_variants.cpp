@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/quoted_word.h"
+#include "platform/terminal/terminal_charset.h"
 #include "variant/variant_file.h"
 
 namespace {
@@ -62,4 +64,9 @@ bool ReadCommandLineVariants(const CommandLine& commandLine, std::vector<Variant
   }
   if (!read) error = std::string(kProgramName) + error;
   return read;
+}
+
+void WriteVariantError(std::FILE* errors, const std::string& error) {
+  const platform::TerminalCharset charset;
+  std::fprintf(errors, "%s\n", platform::Printable(charset.Encode(error)).c_str());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,7 @@ bool Holds(const Variant& variant, VariantMethod method);
 
 // False, and the one-line error for standard error, where they cannot be read (exit code 2).
 bool ReadCommandLineVariants(const CommandLine& commandLine, std::vector<Variant>& variants, std::string& error);
+
+// An error about a variant written on the user's terminal, in the locale's charset, with the user's
+// words in it (a file's name, a value) unable to act on the terminal.
+void WriteVariantError(std::FILE* errors, const std::string& error);

@@ -12,6 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/command_line_variants.h"
+#include "app/desktop_terminal.h"
+#include "app/help_text.h"
 #include "app/print_results.h"
 #include "console/pc.h"
 #include "main_program/main_program.h"
@@ -25,9 +27,9 @@
 
 namespace {
 
-// Help and version come in the user's charset, in the terminal screen's characters and stand-ins (their
-// only letters beyond ASCII are the program's Cyrillic name). A failed write (a full disk, a closed
-// output) is an error like any other: exit code 1.
+// Help and version come in the user's charset, in the terminal screen's characters and stand-ins (in a
+// charset without Cyrillic, the Russian text and the program's name in Latin letters). A failed write
+// (a full disk, a closed output) is an error like any other: exit code 1.
 int PrintInLocaleCharset(const std::string& utf8) {
   const platform::TerminalCharset charset;
   std::string text;
@@ -68,12 +70,16 @@ int RunInTerminal(platform::Clock& clock, platform::ToneDevice& tones, std::uint
   return RunProgram(*terminal, openedChoice);
 }
 
-// The program in a window of its own.
-int RunInWindow(platform::Clock& clock, platform::ToneDevice& tones, std::uint8_t openedChoice) {
+// The program in a window of its own. Where the window cannot open and no terminal shows what the
+// program says, as when its menu entry is chosen without SDL, it starts itself in the desktop's terminal.
+int RunInWindow(const std::vector<std::string_view>& arguments, platform::Clock& clock, platform::ToneDevice& tones,
+                std::uint8_t openedChoice) {
   std::string error;
   const std::unique_ptr<platform::WindowFrontEnd> window = platform::WindowFrontEnd::Open(clock, tones, error);
   if (!window) {
     std::fprintf(stderr, "numerical-methods: cannot open a window: %s\n", error.c_str());
+    if (StartedInTerminal() || !DisplayPresent()) return 1;
+    std::fprintf(stderr, "numerical-methods: %s\n", StartInDesktopTerminal(arguments).c_str());
     return 1;
   }
   return RunProgram(*window, openedChoice);
@@ -92,7 +98,7 @@ bool TakeVariant(const CommandLine& commandLine, std::uint8_t& openedChoice) {
   std::vector<Variant> variants;
   std::string error;
   if (!ReadCommandLineVariants(commandLine, variants, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    WriteVariantError(stderr, error);
     return false;
   }
   openedChoice = 0;
@@ -109,11 +115,12 @@ int main(int argc, char** argv) {
   // is), in the printouts and in the messages that repeat the user's words. Numbers keep the C
   // locale's way.
   std::setlocale(LC_CTYPE, "");
-  const CommandLine commandLine = ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine commandLine = ReadCommandLine(arguments);
   switch (commandLine.action) {
     case CommandLine::Action::Refuse: std::fprintf(stderr, "%s\n", commandLine.refusal.c_str()); return kUsageExitCode;
-    case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText());
-    case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText());
+    case CommandLine::Action::ShowHelp: return PrintInLocaleCharset(HelpText(MessagesLanguage()));
+    case CommandLine::Action::ShowVersion: return PrintInLocaleCharset(VersionText(MessagesLanguage()));
     case CommandLine::Action::Print: return RunPrintout(commandLine, stdin, stdout, stderr);
     case CommandLine::Action::Run: break;
   }
@@ -122,7 +129,7 @@ int main(int argc, char** argv) {
   platform::SteadyClock clock;
   const std::unique_ptr<platform::ToneDevice> tones = MakeToneDevice(commandLine);
   if (ChooseFrontEnd(commandLine, StartedInTerminal(), DisplayPresent()) == FrontEndChoice::Window) {
-    return RunInWindow(clock, *tones, openedChoice);
+    return RunInWindow(arguments, clock, *tones, openedChoice);
   }
   return RunInTerminal(clock, *tones, openedChoice);
 }

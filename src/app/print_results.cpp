@@ -2,6 +2,7 @@
 
 #include "app/command_line_variants.h"
 #include "app/variant_printouts.h"
+
 #include "app/word_reader.h"
 
 #include <algorithm>
@@ -15,14 +16,21 @@
 #include "method_frame/method_frame.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
+#include "methods/gauss/gauss_report.h"
+#include "methods/gauss/gauss_solution.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/pivoting.h"
-#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
+#include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
+#include "methods/rungekutta/runge_kutta_steps.h"
+#include "platform/cp866.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/surface_png.h"
 #include "platform/quoted_word.h"
 #include "platform/terminal/terminal_charset.h"
+#include "report/report_writers.h"
 
 namespace {
 
@@ -59,13 +67,13 @@ std::string RowText(const platform::TextScreen& screen, int row, int firstColumn
   return text;
 }
 
-// The rows from first to last without their trailing blanks, and without the blank rows at either end.
+// The rows from first to last without their trailing blanks, and without the blank rows at either end (UTF-8).
 std::vector<std::string> ShownRows(const platform::TextScreen& screen, int first, int last) {
   std::vector<std::string> rows;
   for (int row = first; row <= last; ++row) {
     std::string text = RowText(screen, row);
     text.erase(text.find_last_not_of(' ') + 1);
-    rows.push_back(std::move(text));
+    rows.push_back(platform::Utf8OfCp866(text));
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::size_t leadingBlank = 0;
@@ -76,6 +84,65 @@ std::vector<std::string> ShownRows(const platform::TextScreen& screen, int first
 
 Printed Refused(std::string reason) {
   return {kUsageExitCode, {}, std::string(kProgramName) + "--print gauss: " + std::move(reason)};
+}
+
+// A method's title line as words: without its shades, one blank between words.
+std::string TitleWords(std::string_view titleLine) {
+  std::string words;
+  for (const char character : platform::Cp866OfUtf8(titleLine)) {
+    const bool shade = std::string_view("\xB0\xB1\xB2").find(character) != std::string_view::npos;  // ░▒▓
+    if (shade || (character == ' ' && (words.empty() || words.back() == ' '))) continue;
+    words += character;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return platform::Utf8OfCp866(words);
+}
+
+// The steps view's pages of text as it draws them, each with its rows.
+std::vector<report::Screen> StepsScreens(std::string_view methodTitle, const std::vector<StepsPage>& pages) {
+  std::vector<report::Screen> screens;
+  for (std::size_t number = 0; number < pages.size(); ++number) {
+    if (pages[number].drawGraphics) continue;
+    platform::HeadlessFrontEnd frontEnd;
+    pc::Install(frontEnd);
+    DrawStepsPage(methodTitle, pages[number].screen, static_cast<int>(number), static_cast<int>(pages.size()));
+    pc::Present();
+    report::Screen screen = pages[number].screen;
+    screen.rows = ShownRows(frontEnd.Shown(), kFirstStepsRow, kLastStepsRow);
+    screens.push_back(std::move(screen));
+  }
+  return screens;
+}
+
+// The result screen's report with the rows the screen showed.
+report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
+  screen.rows = std::move(rows);
+  return screen;
+}
+
+// A screen that the report has no structure of: its rows as lines of words and numbers, without box lines
+// and shades.
+report::Screen ScreenOfRows(std::string title, std::vector<std::string> rows) {
+  report::Screen screen;
+  screen.title = std::move(title);
+  for (const std::string& row : rows) {
+    std::string words;
+    for (const char character : platform::Cp866OfUtf8(row)) {
+      const auto code = static_cast<unsigned char>(character);
+      const bool drawing = code >= 0xB0 && code <= 0xDF;  // shades and box lines
+      const char shown = drawing ? ' ' : character;
+      if (shown == ' ' && (words.empty() || words.back() == ' ')) continue;
+      words += shown;
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    if (!words.empty()) screen.AddLine(platform::Utf8OfCp866(words));
+  }
+  screen.rows = std::move(rows);
+  return screen;
+}
+
+Printed StepsRefused(std::string_view why) {
+  return {kUsageExitCode, {}, std::string(kProgramName) + "--print --steps: " + std::string(why)};
 }
 
 // The real type's range as a message states it.
@@ -126,8 +193,12 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 }  // namespace
 
-Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot) {
+Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
+  if (pivot && steps) return StepsRefused("the steps are those of the method without the choice of the pivot");
+  CoefficientMatrix entered{};
+  for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
+  const GaussSolution solution = ComputeGaussSolution(entered);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
   GaussOutcome outcome = GaussOutcome::Left;
@@ -139,27 +210,57 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot) {
       RunGauss(outcome);
     }
   });
-  return {outcome == GaussOutcome::RootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
-          ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow), ""};
+  Printed printed{outcome == GaussOutcome::RootsShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+                  {TitleWords(kGaussTitle), {}},
+                  ""};
+  std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow);
+  if (pivot) {
+    printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
+  } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps
+    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
+  } else {
+    printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
+  }
+  return printed;
 }
 
-Printed PrintNewton() {
+Printed PrintNewton(bool steps) {
+  const NewtonEquation equation = CurrentNewtonEquation();
+  const bool own = equation.text.empty();
+  if (steps && !own) return StepsRefused("the steps are those of the program's own equation");
+  const std::vector<NewtonStep> iterations = IterateNewton(equation);
+  Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
+  if (steps) {
+    printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(iterations));
+    return printed;
+  }
   platform::HeadlessFrontEnd frontEnd;
   RunUntilWaiting(frontEnd, [] {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
   const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
-  return {rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
-          ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow), ""};
+  printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
+  std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
+  printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
+                                : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};
+  return printed;
 }
 
-Printed PrintRungeKutta() {
+Printed PrintRungeKutta(bool withSteps) {
+  const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
+  const bool own = equation.text.empty();
+  if (withSteps && !own) return StepsRefused("the steps are those of the program's own equation");
   // A table longer than one page is shown page by page, each with a click more on its page line: the
   // first page whole, the others from that line on.
-  const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(CurrentRungeKuttaEquation());
+  const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
+  Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
+  if (withSteps) {
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(steps));
+    return printed;
+  }
+  std::vector<std::string> shownRows;
   const int pages = (static_cast<int>(steps.size()) + kRungeKuttaPageRows - 1) / kRungeKuttaPageRows;
-  Printed printed;
   for (int page = 0; page < pages; ++page) {
     platform::HeadlessFrontEnd frontEnd;
     for (int click = 0; click < page; ++click) frontEnd.Click(40, kRungeKuttaPageLineRow - 1);
@@ -169,8 +270,10 @@ Printed PrintRungeKutta() {
     });
     const std::vector<std::string> rows =
         ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
-    printed.rows.insert(printed.rows.end(), rows.begin(), rows.end());
+    shownRows.insert(shownRows.end(), rows.begin(), rows.end());
   }
+  printed.report.screens = {own ? WithRows(RungeKuttaResultReport(steps), std::move(shownRows))
+                                : ScreenOfRows("Рунге - Кутта", std::move(shownRows))};
   const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
   printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   return printed;
@@ -178,7 +281,7 @@ Printed PrintRungeKutta() {
 
 Printed PrintPlot(const std::string& path) {
   platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] { PlotInitialGuess(); });
+  RunUntilWaiting(frontEnd, [] { PlotNewtonGraph(CurrentNewtonEquation()); });
   if (std::string error; !platform::WritePng(frontEnd.ShownSurface(), path, error)) {
     return {kPrintFailedExitCode,
             {},
@@ -195,23 +298,32 @@ Printed PrintAsAsked(const CommandLine& commandLine, std::FILE* input) {
       const bool fromInput = arguments.empty() || (arguments.size() == 1 && arguments.front() == "-");
       std::vector<std::string> numbers = arguments;
       if (fromInput) printed = ReadGaussNumbers(input, numbers);
-      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.pivot);
+      if (printed.error.empty()) printed = PrintGauss(numbers, commandLine.pivot, commandLine.steps);
       break;
     }
-    case Printout::Newton: printed = PrintNewton(); break;
-    case Printout::RungeKutta: printed = PrintRungeKutta(); break;
+    case Printout::Newton: printed = PrintNewton(commandLine.steps); break;
+    case Printout::RungeKutta: printed = PrintRungeKutta(commandLine.steps); break;
     case Printout::Plot: printed = PrintPlot(arguments.front()); break;
   }
   return printed;
 }
 
-int WritePrinted(const Printed& printed, std::FILE* output, std::FILE* errors) {
+int WritePrinted(const Printed& printed, report::Format format, std::FILE* output, std::FILE* errors) {
   if (!printed.error.empty()) {
     WriteError(errors, printed.error);
     return printed.exitCode;
   }
-  const platform::TerminalCharset charset;
-  for (const std::string& row : printed.rows) std::fprintf(output, "%s\n", charset.EncodeCp866(row).c_str());
+  // The text is what the screen showed, in the user's charset; the other formats are UTF-8 by their nature.
+  const std::string written = report::Write(printed.report, format);
+  if (format == report::Format::Text) {
+    const platform::TerminalCharset charset;
+    for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::fprintf(output, "%s\n",
+                   charset.EncodeCp866(platform::Cp866OfUtf8(written.substr(start, end - start))).c_str());
+    }
+  } else {
+    std::fputs(written.c_str(), output);
+  }
   if (std::fflush(output) != 0 || std::ferror(output)) {
     WriteError(errors, std::string(kProgramName) + "cannot write to standard output");
     return kPrintFailedExitCode;
@@ -221,5 +333,5 @@ int WritePrinted(const Printed& printed, std::FILE* output, std::FILE* errors) {
 
 int RunPrintout(const CommandLine& commandLine, std::FILE* input, std::FILE* output, std::FILE* errors) {
   if (GivesVariant(commandLine)) return RunVariantPrintouts(commandLine, output, errors);
-  return WritePrinted(PrintAsAsked(commandLine, input), output, errors);
+  return WritePrinted(PrintAsAsked(commandLine, input), commandLine.format, output, errors);
 }

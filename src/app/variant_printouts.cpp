@@ -24,18 +24,18 @@ std::vector<std::string> TypedNumbers(const GaussVariant& gauss) {
 
 Printed PrintVariant(const CommandLine& commandLine, const Variant& variant) {
   CurrentVariant = variant;
-  Printed printed = commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
-                        ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot)
-                        : PrintAsAsked(commandLine, nullptr);
+  Printed printed =
+      commandLine.printout == Printout::Gauss && !commandLine.variantFile.empty()
+          ? PrintGauss(TypedNumbers(*variant.gauss), variant.gauss->pivot || commandLine.pivot, commandLine.steps)
+          : PrintAsAsked(commandLine, nullptr);
   CurrentVariant = Variant();
   return printed;
 }
 
 std::string WhyNotPrinted(const CommandLine& commandLine, const std::vector<Variant>& variants) {
-  if (variants.empty()) {
-    return commandLine.variantFile + ": ни в одном варианте нет " +
-           std::string(VariantMethodKey(MethodOf(commandLine.printout)));
-  }
+  const std::string method(VariantMethodKey(MethodOf(commandLine.printout)));
+  if (variants.empty() && commandLine.variantFile.empty()) return "--print: the options give no " + method + " variant";
+  if (variants.empty()) return commandLine.variantFile + ": ни в одном варианте нет " + method;
   if (commandLine.printout == Printout::Plot && variants.size() > 1) {
     return "--print plot: one picture, of one variant: name it with --name";
   }
@@ -48,7 +48,7 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
   std::vector<Variant> variants;
   std::string error;
   if (!ReadCommandLineVariants(commandLine, variants, error)) {
-    std::fprintf(errors, "%s\n", error.c_str());
+    WriteVariantError(errors, error);
     return kUsageExitCode;
   }
   variants.erase(
@@ -56,17 +56,22 @@ int RunVariantPrintouts(const CommandLine& commandLine, std::FILE* output, std::
                      [&](const Variant& variant) { return !Holds(variant, MethodOf(commandLine.printout)); }),
       variants.end());
   if (const std::string why = WhyNotPrinted(commandLine, variants); !why.empty()) {
-    std::fprintf(errors, "%s%s\n", std::string(kProgramName).c_str(), why.c_str());
+    WriteVariantError(errors, std::string(kProgramName) + why);
     return kUsageExitCode;
   }
   int exitCode = kPrintedRootsExitCode;
   for (const Variant& variant : variants) {
     Printed printed = PrintVariant(commandLine, variant);
-    if (variants.size() > 1 && printed.error.empty()) {
-      printed.rows.insert(printed.rows.begin(), platform::Cp866OfUtf8("[" + variant.name + "]"));
-      if (&variant != &variants.back()) printed.rows.emplace_back();
+    // A file's variants each under their name; the one --name names alone, as the options' variant. The
+    // text names it on a row of its own, the other formats in the report's title.
+    if (commandLine.variantName.empty() && !variant.name.empty() && printed.error.empty() &&
+        !printed.report.screens.empty()) {
+      std::vector<std::string>& first = printed.report.screens.front().rows;
+      first.insert(first.begin(), "[" + variant.name + "]");
+      if (&variant != &variants.back()) printed.report.screens.back().rows.emplace_back();
+      printed.report.title += " [" + variant.name + "]";
     }
-    const int written = WritePrinted(printed, output, errors);
+    const int written = WritePrinted(printed, commandLine.format, output, errors);
     if (written != kPrintedRootsExitCode && written != kPrintedMessageExitCode) return written;
     exitCode = std::max(exitCode, written);
   }

@@ -1,10 +1,12 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console/pc.h"
 #include "console/real_format.h"
+#include "console/screen_hint.h"
 #include "console/screen_keys.h"
 #include "platform/cp866.h"
 
@@ -76,10 +78,11 @@ void ReadTypedLine() {
 
 }  // namespace
 
-// The screen keys go with what the screen showed.
+// The screen keys and the screen's reading go with what the screen showed.
 void ClearScreen() {
   pc::Screen().Clear();
   SetScreenKeys({});
+  SetScreenReading("");
 }
 void MoveCursor(int column, int row) { pc::Screen().MoveCursor(column, row); }
 void SetTextColour(int colour) { pc::Screen().SetColour(colour); }
@@ -108,6 +111,18 @@ bool ReadReal(Real& value) {
   typed.refusedFrom = start;
   typed.next = typed.text.size();
   return false;
+}
+
+bool ReadTextLine(std::string& text) {
+  pc::TypedLine& typed = pc::Typed();
+  ReadTypedLine();
+  if (typed.leftWithEscape) return false;
+  typed.refusedFrom = 0;
+  typed.next = typed.text.size();
+  const bool control = std::any_of(typed.text.begin(), typed.text.end(),
+                                   [](char character) { return !Printable(static_cast<std::uint8_t>(character)); });
+  text = control ? "" : platform::Utf8OfCp866(typed.text);
+  return true;
 }
 
 bool NumberEntryLeft() { return pc::Typed().leftWithEscape; }

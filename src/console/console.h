@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "console/real.h"
@@ -27,6 +28,11 @@ inline constexpr std::size_t kLongestTypedLine = 255;
 // False too when Esc is pressed while a line is typed, which drops that line: NumberEntryLeft() tells
 // this from a refused text.
 bool ReadReal(Real& value);
+
+// Reads the next typed line whole, as ReadReal's lines are typed and edited, into text (UTF-8); a line
+// that holds a control character is no text, and comes back empty. False when Esc is pressed while it
+// is typed. EraseRefusedEcho then wipes the whole line's echo.
+bool ReadTextLine(std::string& text);
 
 // The last ReadReal came back for Esc: the user leaves the number entry.
 bool NumberEntryLeft();

@@ -32,7 +32,9 @@ struct Machine {
   MouseDriver mouse;
   KeyTargets keyTargets;
   std::vector<ScreenKey> screenKeys;
+  bool leaveAfterKeyScreen = false;
   ScreenHint hint;
+  std::string reading;
   TypedLine typed;
   std::optional<InputEvent> held;  // taken from the front end, not applied yet
   bool keyClickReleasePending = false;
@@ -164,11 +166,18 @@ platform::TextScreen& Screen() { return TheMachine().screen; }
 MouseDriver& Mouse() { return TheMachine().mouse; }
 KeyTargets& Targets() { return TheMachine().keyTargets; }
 std::vector<ScreenKey>& ScreenKeys() { return TheMachine().screenKeys; }
+bool& LeaveAfterKeyScreen() { return TheMachine().leaveAfterKeyScreen; }
+
+void ClickEscapeLine() {
+  InputEvent landing;
+  if (FollowKeyTarget(KeyCode::Escape, landing) == KeyTargetStep::Click) PressKeyClick();
+}
 ScreenHint& Hint() { return TheMachine().hint; }
+std::string& Reading() { return TheMachine().reading; }
 
 SavedScreen SaveScreen() {
   const Machine& machine = TheMachine();
-  return {machine.screen, machine.mouse, machine.keyTargets, machine.hint, machine.screenKeys};
+  return {machine.screen, machine.mouse, machine.keyTargets, machine.hint, machine.reading, machine.screenKeys};
 }
 
 void RestoreScreen(const SavedScreen& saved) {
@@ -177,6 +186,8 @@ void RestoreScreen(const SavedScreen& saved) {
   machine.mouse = saved.mouse;
   machine.keyTargets = saved.targets;
   machine.hint = saved.hint;
+  machine.reading = saved.reading;
+  machine.frontEnd->ShowReading(machine.reading);
   machine.screenKeys = saved.screenKeys;
   machine.keyClickReleasePending = false;  // a key click of the other screen is over with it
   machine.lastPresented.reset();

@@ -23,6 +23,12 @@ platform::TextScreen& Screen();
 MouseDriver& Mouse();
 KeyTargets& Targets();
 std::vector<ScreenKey>& ScreenKeys();
+// A key's screen asked that the screen under it be left when it is over.
+bool& LeaveAfterKeyScreen();
+
+// Esc as a loop reads it: the pointer to the line that Esc clicks, and the click, which the loop sees
+// at once.
+void ClickEscapeLine();
 
 // The hint that the screen set, before the screen keys are named after it.
 struct ScreenHint {
@@ -30,6 +36,8 @@ struct ScreenHint {
   std::string english;
 };
 ScreenHint& Hint();
+// What the screen says read aloud, where its rows would not (console/screen_hint.h); empty for its rows.
+std::string& Reading();
 
 // What the screen that a loop reads shows, to be put back after a screen key's screen ran inside that
 // read: the cells, the pointer, the hint, the key targets and the screen keys.
@@ -38,6 +46,7 @@ struct SavedScreen {
   MouseDriver mouse;
   KeyTargets targets;
   ScreenHint hint;
+  std::string reading;
   std::vector<ScreenKey> screenKeys;
 };
 SavedScreen SaveScreen();

@@ -25,5 +25,10 @@ void ShowScreenHint() {
   pc::Front().ShowHint(text, english);
 }
 
+void SetScreenReading(std::string_view text) {
+  if (pc::Reading() == text) return;
+  pc::Reading() = text;
+  pc::Front().ShowReading(text);
+}
 void SetScreenName(std::string_view name) { pc::Front().ShowScreenName(name); }
 void DescribeGraphicsScreen(std::string_view text) { pc::Front().DescribeGraphics(text); }

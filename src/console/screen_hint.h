@@ -11,6 +11,11 @@ void SetScreenHint(std::string_view text, std::string_view english);
 // Shows the hint again, with the screen keys as they are now.
 void ShowScreenHint();
 
+// What the screen says when read aloud, for the front ends that give screen readers a copy of the screen:
+// words and numbers, for a screen whose rows of box lines and shades would not read well. Until the screen
+// is cleared; empty for the screen's rows.
+void SetScreenReading(std::string_view text);
+
 // The name of the screen the user is on ("метод Гаусса"; none on the title screen), and the graphics
 // screen in words, for the front ends that can say them where the screen cannot (a web page's title,
 // its screen reader copy).

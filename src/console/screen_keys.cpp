@@ -38,6 +38,8 @@ std::vector<platform::ScreenKeyButton> Buttons(const std::vector<ScreenKey>& key
 
 }  // namespace
 
+void LeaveScreenUnderKey() { pc::LeaveAfterKeyScreen() = true; }
+
 std::string RussianLetterOnKey(char letter) {
   const std::size_t place = kLatinKeys.find(letter);
   return place == std::string_view::npos ? "" : Utf8Of(kRussianKeys[place]);
@@ -48,6 +50,13 @@ void SetScreenKeys(std::vector<ScreenKey> keys) {
   pc::ScreenKeys() = std::move(keys);
   pc::Front().ShowScreenKeys(Buttons(pc::ScreenKeys()));
   ShowScreenHint();
+}
+
+void AddScreenKey(ScreenKey key) {
+  std::vector<ScreenKey> keys = pc::ScreenKeys();
+  std::erase_if(keys, [&key](const ScreenKey& active) { return active.letter == key.letter; });
+  keys.push_back(std::move(key));
+  SetScreenKeys(std::move(keys));
 }
 
 bool OpenScreenOfKey(std::uint8_t character) {
@@ -62,6 +71,7 @@ bool OpenScreenOfKey(std::uint8_t character) {
     pc::RestoreScreen(saved);
     pc::Front().ShowScreenKeys(Buttons(pc::ScreenKeys()));
     ShowScreenHint();
+    if (std::exchange(pc::LeaveAfterKeyScreen(), false)) pc::ClickEscapeLine();
     return true;
   }
   return false;

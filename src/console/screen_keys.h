@@ -26,8 +26,15 @@ struct ScreenKey {
 // none while a key's screen runs but those that screen sets itself.
 void SetScreenKeys(std::vector<ScreenKey> keys);
 
+// One key more for the screen that is being drawn, in place of one on the same letter.
+void AddScreenKey(ScreenKey key);
+
 // The Russian letter (UTF-8, capital) on the same key as this Latin capital letter; empty for other keys.
 std::string RussianLetterOnKey(char letter);
 
 // Runs the screen of the key that typed this code page 866 character, if one is active; false if none is.
 bool OpenScreenOfKey(std::uint8_t character);
+
+// Asked from inside a key's screen: once it is over, the screen it came from is left as Esc leaves it,
+// its return button clicked. For a key's screen that changed what the screen under it showed.
+void LeaveScreenUnderKey();

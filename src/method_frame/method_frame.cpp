@@ -25,8 +25,13 @@ void DrawMethodHeader(std::string_view title) {
   ShowReturnHint();
 }
 
-void WaitReturnButton() {
-  ShowReturnHint();  // the screen may have asked for something else before
+void WaitReturnButton(std::string_view button) {
+  // The screen may have asked for something else before.
+  if (button == kBackButton) {
+    SetScreenHint("Esc — вернуться", "Esc: back");
+  } else {
+    ShowReturnHint();
+  }
   bool done = false;
   bool left = false;
   bool right = false;
@@ -34,20 +39,20 @@ void WaitReturnButton() {
     ReadMouse(MouseCol, MouseRow, left, right);
     ConvertToCells(MouseCol, MouseRow);
     if (InLineColumns(MouseCol) && MouseRow == kReturnButtonRow - 1) {
-      DrawLine(kReturnButtonRow, kYellow, kReturnButton);
+      DrawLine(kReturnButtonRow, kYellow, button);
       HideMouse();
       if (left) {
         done = true;
         PlayButtonClick();
       }
     } else {
-      DrawLine(kReturnButtonRow, kRed, kReturnButton);
+      DrawLine(kReturnButtonRow, kRed, button);
       ShowMouse();
     }
   }
 }
 
-void PressReturnButton() {
-  DrawLine(kReturnButtonRow, kYellow, kReturnButton);
+void PressReturnButton(std::string_view button) {
+  DrawLine(kReturnButtonRow, kYellow, button);
   PlayButtonClick();
 }

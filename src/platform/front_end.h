@@ -75,6 +75,11 @@ class FrontEnd {
   // names them too). A front end with room for buttons beside the screen shows one for each.
   virtual void ShowScreenKeys(const std::vector<ScreenKeyButton>& /*keys*/) {}
 
+  // What the screen says when read aloud (UTF-8): its words and numbers without box lines or shades, for
+  // a front end that gives screen readers a copy of the screen, in place of the screen's rows; empty for
+  // the rows. From now until the next call.
+  virtual void ShowReading(std::string_view /*text*/) {}
+
   // What a front end may say of the screen beyond its cells, for users who do not see them or who have
   // no keyboard at hand (the web page's screen reader copy, its title and its keys): the screen's name
   // (UTF-8, empty on the title screen), its active lines (menu items and buttons, 1-based rows) and

@@ -40,7 +40,8 @@ Character CharacterAt(std::string_view text) {
 }
 
 // The characters of text, shown or escaped, up to `characters` of them; sets `cut` when text goes on.
-std::string Escaped(std::string_view text, std::size_t characters, bool& cut) {
+// Inside quotes a backslash and a double quote are escaped too.
+std::string Escaped(std::string_view text, std::size_t characters, bool& cut, bool quoted = true) {
   std::string escaped;
   std::size_t count = 0;
   while (!text.empty() && count < characters) {
@@ -49,7 +50,7 @@ std::string Escaped(std::string_view text, std::size_t characters, bool& cut) {
     if (!character.printed) {
       for (const char byte : bytes) AppendOctal(escaped, static_cast<unsigned char>(byte));
     } else {
-      if (bytes == "\\" || bytes == "\"") escaped += '\\';
+      if (quoted && (bytes == "\\" || bytes == "\"")) escaped += '\\';
       escaped += bytes;
     }
     text.remove_prefix(character.length);
@@ -80,6 +81,11 @@ std::string QuotedHead(std::string_view word, std::size_t characters) {
   std::string quoted = '"' + Escaped(word, characters, cut);
   if (cut) quoted += Ellipsis();
   return quoted + '"';
+}
+
+std::string Printable(std::string_view message) {
+  bool cut = false;
+  return Escaped(message, message.size(), cut, false);
 }
 
 }  // namespace platform

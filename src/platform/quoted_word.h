@@ -17,4 +17,8 @@ std::string Quoted(std::string_view word);
 // lacks it) after them when the word is longer: a word too long to repeat in a message of one line.
 std::string QuotedHead(std::string_view word, std::size_t characters);
 
+// A whole message that repeats the user's words as they were, fit for their terminal the same way: as
+// Quoted without the quotes, a backslash or a double quote left as it is.
+std::string Printable(std::string_view message);
+
 }  // namespace platform

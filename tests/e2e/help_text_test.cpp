@@ -1,4 +1,4 @@
-// --help and --version as a user's shell prints them: in the charset of the user's locale.
+// --help and --version as a user's shell prints them: in the language and charset of the user's locale.
 #include <iconv.h>
 
 #include <gtest/gtest.h>
@@ -6,14 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "app/command_line.h"
+#include "app/help_text.h"
 #include "program_on_terminal.h"
 
 namespace {
 
-// What the program writes to standard output, started with the option in the locale.
-std::string OutputOf(const std::string& option, const std::string& locale) {
-  const std::string command = "env LC_ALL=" + locale + " LOCPATH=" TEST_LOCALES " " + e2e::ProgramPath() + " " + option;
+// What the program writes to standard output, started with the option and the locale's variables
+// given (the others unset).
+std::string OutputWith(const std::string& option, const std::string& variables) {
+  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + variables +
+                              " LOCPATH=" TEST_LOCALES " " + e2e::ProgramPath() + " " + option;
   FILE* program = popen(command.c_str(), "r");
   if (!program) return "";
   std::string output;
@@ -21,6 +23,10 @@ std::string OutputOf(const std::string& option, const std::string& locale) {
   for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, program)) > 0;) output.append(buffer, read);
   EXPECT_EQ(pclose(program), 0) << command;
   return output;
+}
+
+std::string OutputOf(const std::string& option, const std::string& locale) {
+  return OutputWith(option, "LC_ALL=" + locale);
 }
 
 std::string InCharset(const std::string& utf8, const char* charset) {
@@ -41,10 +47,34 @@ TEST(HelpText, ComesInTheLocalesCharset) {
     const char* locale;
     const char* charset;
   };
-  for (const Case& c : {Case{"C.UTF-8", "UTF-8"}, Case{"ru_RU.KOI8-R", "KOI8-R"}, Case{"ru_RU.IBM866", "CP866"}}) {
+  for (const Case& c : {Case{"ru_RU.UTF-8", "UTF-8"}, Case{"ru_RU.KOI8-R", "KOI8-R"}, Case{"ru_RU.IBM866", "CP866"}}) {
     SCOPED_TRACE(c.locale);
-    EXPECT_EQ(OutputOf("--help", c.locale), InCharset(HelpText(), c.charset));
-    EXPECT_EQ(OutputOf("--version", c.locale), InCharset(VersionText(), c.charset));
+    EXPECT_EQ(OutputOf("--help", c.locale), InCharset(HelpText(Language::Russian), c.charset));
+    EXPECT_EQ(OutputOf("--version", c.locale), InCharset(VersionText(Language::Russian), c.charset));
+  }
+  EXPECT_EQ(OutputOf("--help", "C.UTF-8"), HelpText(Language::English));
+}
+
+// The language as gettext chooses it: LC_ALL, else LC_MESSAGES, else LANG names the locale; LANGUAGE
+// goes before it, but not in the C locale; a locale that is not installed is the C locale.
+TEST(HelpText, ComesInTheLanguageThatTheLocalesVariablesChoose) {
+  struct Case {
+    const char* variables;
+    Language language;
+  };
+  for (const Case& c :
+       {Case{"LANG=ru_RU.UTF-8", Language::Russian}, Case{"LC_MESSAGES=ru_RU.UTF-8 LANG=C.UTF-8", Language::Russian},
+        Case{"LC_MESSAGES=C.UTF-8 LANG=ru_RU.UTF-8", Language::English},
+        Case{"LC_ALL=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8", Language::English},
+        Case{"LC_ALL=ru_RU.UTF-8 LANGUAGE=en", Language::English},
+        Case{"LANG=ru_RU.UTF-8 LANGUAGE=de:en:ru", Language::English},
+        Case{"LC_ALL=C.UTF-8 LANGUAGE=ru", Language::English}, Case{"LC_ALL=ru_RU.NOT-INSTALLED", Language::English}}) {
+    SCOPED_TRACE(c.variables);
+    const std::string output = OutputWith("--version", c.variables);
+    const bool russian = output.find("Лицензия MIT") != std::string::npos;
+    const bool english = output.find("License MIT") != std::string::npos;
+    EXPECT_TRUE(russian != english) << output;
+    EXPECT_EQ(russian, c.language == Language::Russian) << output;
   }
 }
 

@@ -27,7 +27,6 @@ constexpr const char* kTitleHint = "Мышь или ↑↓ и Enter — выбр
 constexpr const char* kEntryHint = "Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню";
 constexpr const char* kReturnHint = "Esc — вернуться в меню";
 constexpr const char* kGraphicsHint = "Щелчок или Esc — продолжить";
-constexpr int kDarkGrey = 8;
 
 // The line shows yellow: its left half, where the pointer, which stays visible over some lines, is not.
 bool Hovered(const ProgramOnTerminal& program, int row, const std::string& line) {
@@ -96,7 +95,7 @@ TEST(KeysEndToEnd, KeysAloneReachEveryScreenAndEndTheProgram) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// In 80 × 26 the row under the PC's screen says what the screen wants, dim; in 80 × 25 nothing is added.
+// In 80 × 26 the row under the PC's screen says what the screen wants; in 80 × 25 nothing is added.
 TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
   ProgramOnTerminal program;
   ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
@@ -110,9 +109,10 @@ TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
   };
   ASSERT_TRUE(hintShown(kTitleHint)) << program.Dump();
   EXPECT_TRUE(OnTitle(program));
-  // Centred under the 80 columns, in dark grey.
+  // Centred under the 80 columns, in light grey, which reads at 9:1 on black (dark grey, where bright
+  // black is dim, as urxvt's #4D4D4D, at less than the 4.5:1 that text needs).
   EXPECT_EQ(program.TextAt(23, kRows + 1, 4), "Мышь");
-  EXPECT_TRUE(ProgramOnTerminal::IsIndexed(program.CellAt(23, kRows + 1).fg, kDarkGrey))
+  EXPECT_TRUE(ProgramOnTerminal::IsIndexed(program.CellAt(23, kRows + 1).fg, kAnsiLightGrey))
       << ProgramOnTerminal::Describe(program.CellAt(23, kRows + 1).fg);
 
   program.Send(kUp);
@@ -142,6 +142,47 @@ TEST(KeysEndToEnd, TheHintStandsUnderTheScreenWhereThereIsARowForIt) {
   program.ReadUntilQuiet(300ms);
   for (int row = 1; row <= kRows; ++row) EXPECT_FALSE(program.RowShows(row, "Enter —")) << row;
   EXPECT_EQ(program.RowText(25), "");
+}
+
+}  // namespace
+
+namespace {
+
+bool OnZeroPivot(const ProgramOnTerminal& program) { return program.RowShows(9, "ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"); }
+
+TEST(KeysEndToEnd, PSolvesTheSystemWithPivotingAndVTakesAStudentsEquation) {
+  ProgramOnTerminal program;
+  ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
+
+  // A solvable system whose second pivot in place is 0: the message, then P for the row exchange, and
+  // back to the message.
+  program.Send(kUp);
+  program.Send(kEnter);
+  ASSERT_TRUE(program.WaitFor([&] { return OnGaussEntry(program); })) << program.Dump();
+  program.Send("1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\r");
+  ASSERT_TRUE(program.WaitFor([&] { return OnZeroPivot(program); })) << program.Dump();
+  program.Send("p");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(8, "ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3") && program.RowShows(9, "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА") &&
+           program.RowShows(20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
+  })) << program.Dump();
+  program.Send(kEscape);
+  ASSERT_TRUE(program.WaitFor([&] { return OnZeroPivot(program); })) << program.Dump();
+  program.Send(kEscape);
+  ASSERT_TRUE(program.WaitFor([&] { return OnTitle(program); })) << program.Dump();
+
+  // Newton's method, V in the Russian layout, and x² − 2 from 1.
+  program.Send(kDown);  // from the return button's row round to item 1, then item 2
+  program.Send(kDown);
+  program.Send(kEnter);
+  ASSERT_TRUE(program.WaitFor([&] { return OnNewton(program); })) << program.Dump();
+  program.Send("м");
+  ASSERT_TRUE(program.WaitFor([&] { return program.RowShows(9, "ВАШ ВАРИАНТ"); })) << program.Dump();
+  program.Send("x^2 - 2\r1\r\r\r\r");
+  ASSERT_TRUE(program.WaitFor([&] {
+    return program.RowShows(15, "1.4142135624") && program.RowShows(8, "УРАВНЕНИЕ    x^2-2 = 0") &&
+           program.RowShows(9, "ПРОИЗВОДНАЯ  2*x");
+  })) << program.Dump();
 }
 
 }  // namespace

@@ -418,4 +418,18 @@ bool TitleShown(const ProgramOnTerminal& program) {
   return program.RowText(9).find("ЧИСЛЕННЫЕ МЕТОДЫ") != std::string::npos && program.RowText(24) != "";
 }
 
+testing::AssertionResult GraphicsScreenOpened(ProgramOnTerminal& program, const std::function<bool()>& drawn) {
+  if (!program.WaitFor([&] { return TitleShown(program); })) {
+    return testing::AssertionFailure() << "no title screen\n" << program.Dump();
+  }
+  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
+  if (!program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); })) {
+    return testing::AssertionFailure() << "no Newton screen\n" << program.Dump();
+  }
+  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
+  if (!program.WaitFor(drawn)) return testing::AssertionFailure() << "no picture\n" << program.Dump();
+  program.ReadUntilQuiet(300ms);
+  return testing::AssertionSuccess();
+}
+
 }  // namespace e2e

@@ -186,4 +186,8 @@ void ExpectTerminalRestored(const ProgramOnTerminal& program);
 // The whole title screen has arrived: ncurses sends a screen from top to bottom, and row 24 is its last line.
 bool TitleShown(const ProgramOnTerminal& program);
 
+// Opens the graphics screen from the title with the mouse, in a terminal of 24 rows or more, and reads
+// until the picture has come (`drawn` holds) and the program has written nothing for a while.
+testing::AssertionResult GraphicsScreenOpened(ProgramOnTerminal& program, const std::function<bool()>& drawn);
+
 }  // namespace e2e

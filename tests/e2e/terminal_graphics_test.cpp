@@ -43,12 +43,10 @@ struct Level {
   int y, firstX, lastX;
 };
 
-// The cells well inside each level, clear of the steep strokes at its ends, are lit in its colour; the
-// vertical label's column is the label's.
+// The cells well inside each level, clear of the steep strokes at its ends, are lit in its colour.
 void ExpectLevels(const ProgramOnTerminal& program, const std::vector<Level>& levels, int colour) {
   for (const Level& level : levels) {
     for (int column = ColumnOf(level.firstX) + 1; column < ColumnOf(level.lastX); ++column) {
-      if (column == ColumnOf(44)) continue;
       EXPECT_EQ(LitColour(program, column, RowOf(level.y)), colour)
           << "level " << level.y << ", cell (" << column << ", " << RowOf(level.y) << ")\n"
           << program.Dump();
@@ -56,32 +54,27 @@ void ExpectLevels(const ProgramOnTerminal& program, const std::vector<Level>& le
   }
 }
 
+// The vertical label, one letter a row, would stand 12 rows tall where its box is 5 and run over the
+// axis and the curves: it is written across the row under the yellow line's lowest level, from the
+// label's column, where it covers none of their cells.
 TEST(TerminalGraphics, InSymbolsTheLinesKeepTheirColoursAndTheCaptionsAreText) {
   ProgramOnTerminal program;
   OpenTheGraphicsScreen(program);
   ASSERT_TRUE(WriteTerminalPicture(program, std::string(TEST_PICTURES) + "/terminal_graphics_symbols.png"));
 
-  // The vertical label, its first letter at the foot, one letter a row upwards in one column.
-  const std::string label[] = {"п", "р", "и", "м", "е", "р", "н", "о", " ", "0", ".", "2"};
-  const int labelColumn = ColumnOf(44), labelFoot = RowOf(422);
-  for (int letter = 0; letter < 12; ++letter) {
-    if (label[letter] == " ") continue;
-    EXPECT_TRUE(program.HasLine(labelColumn, labelFoot - letter, label[letter], kAnsiGreen)) << letter;
-  }
+  const int labelColumn = ColumnOf(44), labelRow = RowOf(370) + 1;
+  EXPECT_TRUE(program.HasLine(labelColumn, labelRow, "примерно 0.2", kAnsiGreen)) << program.Dump();
   // The explanation on two rows, each all text: its letters are not drawn as blocks as well.
-  const std::string blanks(ColumnOf(80) - labelColumn - 1, ' ');
-  EXPECT_EQ(program.RowText(RowOf(404)),
-            std::string(labelColumn - 1, ' ') + "п" + blanks + "Из графического решения видно, что");
+  EXPECT_EQ(program.RowText(RowOf(404)), std::string(ColumnOf(80) - 1, ' ') + "Из графического решения видно, что");
   EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(404), "Из графического решения видно, что", kAnsiGreen));
   EXPECT_EQ(program.RowText(RowOf(424)),
             std::string(ColumnOf(80) - 1, ' ') + "точка начального приближения X приблизительно равна 0.2");
   EXPECT_TRUE(
       program.HasLine(ColumnOf(80), RowOf(424), "точка начального приближения X приблизительно равна 0.2", kAnsiGreen));
 
-  // The horizontal axis is lit from end to end: light grey, or yellow where the yellow line runs on it;
-  // only the label's letter stands in its way. Grey where the yellow line is off the axis and beyond the curves.
+  // The horizontal axis is lit from end to end: light grey, or yellow where the yellow line runs on it.
+  // Grey where the yellow line is off the axis and beyond the curves.
   for (int column = ColumnOf(20); column <= ColumnOf(480); ++column) {
-    if (column == labelColumn) continue;
     const int colour = LitColour(program, column, RowOf(320));
     EXPECT_TRUE(colour == kAnsiLightGrey || colour == kAnsiYellow) << column << ": " << colour;
   }
@@ -141,7 +134,9 @@ TEST(TerminalGraphics, SixelsWhereTheTerminalSaysItHasThem) {
     const std::string output = GraphicsOutput(program);
     EXPECT_EQ(output.find("\033P") != std::string::npos, c.sixels);
     EXPECT_EQ(output.find("\u2580") != std::string::npos, !c.sixels);  // the upper half block of the axis
-    EXPECT_EQ(program.RowShows(22, "Из графического решения видно, что"), !c.sixels) << program.Dump();
+    // Shrunk, the sixels' captions are text as the symbols' are, in the picture's 24 rows without the
+    // terminal's last (sixels there would scroll it).
+    EXPECT_TRUE(program.RowShows(c.sixels ? 21 : 22, "Из графического решения видно, что")) << program.Dump();
   }
 }
 
@@ -171,9 +166,52 @@ TEST(TerminalGraphics, CaptionsInOtherCharsets) {
     ASSERT_TRUE(program.WaitFor([&] { return program.RowText(21) != "" && program.RowText(23) != ""; }));
     program.ReadUntilQuiet(200ms);
     program.Send(LeftClickAt(41, 21));
-    EXPECT_TRUE(program.WaitFor([&] { return program.HasLine(ColumnOf(80), RowOf(404), c.first, kAnsiGreen); }))
-        << program.Dump();
-    EXPECT_TRUE(program.HasLine(ColumnOf(80), RowOf(424), c.second, kAnsiGreen)) << program.Dump();
+    EXPECT_TRUE(program.WaitFor([&] {
+      return program.HasLine(ColumnOf(80), RowOf(404), c.first, kAnsiGreen) &&
+             program.HasLine(ColumnOf(80), RowOf(424), c.second, kAnsiGreen);
+    })) << program.Dump();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The graphics screen opened, until its explanation has come.
+testing::AssertionResult PictureShown(ProgramOnTerminal& program) {
+  return GraphicsScreenOpened(program,
+                              [&] { return program.Output().find("приблизительно равна 0.2") != std::string::npos; });
+}
+
+// At 80 × 24 the picture takes 76 columns of the 24 rows, in the PC screen's shape: the two columns on
+// each side are black as well, as the text screens are from edge to edge, not the terminal's own
+// background (white in xterm).
+TEST(TerminalGraphics, TheGraphsAreaIsBlackFromEdgeToEdge) {
+  ProgramOnTerminal program({.rows = 24});
+  ASSERT_TRUE(PictureShown(program));
+  std::string notBlack;
+  for (int row = 1; row <= 24; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const VTermColor background = program.CellAt(column, row).bg;
+      if (!ProgramOnTerminal::IsIndexed(background, kAnsiBlack)) {
+        notBlack +=
+            " (" + std::to_string(column) + ", " + std::to_string(row) + ") " + ProgramOnTerminal::Describe(background);
+      }
+    }
+  }
+  EXPECT_EQ(notBlack, "");
+}
+
+// A terminal that cannot hide its cursor (xterm-mono has no civis) shows it over the picture: it is
+// parked on the terminal's last cell, beside the picture where the terminal is wider than the picture
+// (at 80 × 24 the picture takes the columns 3 to 78), on the picture's empty corner where it is not.
+TEST(TerminalGraphics, WithoutAWayToHideTheCursorItIsParkedWhereItCoversNothing) {
+  for (const int rows : {24, 25}) {
+    SCOPED_TRACE(rows);
+    ProgramOnTerminal program({.environment = {{"TERM", "xterm-mono"}}, .rows = rows});
+    ASSERT_TRUE(PictureShown(program));
+    EXPECT_TRUE(program.CursorVisible());
+    EXPECT_EQ(program.Cursor(), std::make_pair(kColumns, rows)) << program.Dump();
   }
 }
 

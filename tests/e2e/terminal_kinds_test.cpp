@@ -110,28 +110,11 @@ TEST(TerminalKinds, WithoutColourTheHoverAndThePointerAreInReverseVideo) {
   EXPECT_TRUE(coloured.WaitFor([&] { return coloured.HasLine(15, 13, kItem2, kAnsiYellow); })) << coloured.Dump();
 }
 
-// Opens the graphics screen from the title with the mouse, and reads until the picture has come.
-testing::AssertionResult GraphicsScreenOpened(ProgramOnTerminal& program) {
-  if (!program.WaitFor([&] { return TitleShown(program); })) {
-    return testing::AssertionFailure() << "no title screen\n" << program.Dump();
-  }
-  program.Send(LeftClickAt(kItemColumn, kNewtonItemRow));
-  if (!program.WaitFor([&] { return program.RowShows(kInitialGuessButtonRow, "НАХОЖДЕНИЕ"); })) {
-    return testing::AssertionFailure() << "no Newton screen\n" << program.Dump();
-  }
-  program.Send(LeftClickAt(kItemColumn, kInitialGuessButtonRow));
-  if (!program.WaitFor([&] { return program.PictureCells(1, kRows) > 10; })) {
-    return testing::AssertionFailure() << "no picture\n" << program.Dump();
-  }
-  program.ReadUntilQuiet(300ms);
-  return testing::AssertionSuccess();
-}
-
 // A window that tells fewer pixels than it has cells has its pixel size taken as unknown: the picture
 // comes, and none of GLib's messages stands on the screen.
 TEST(TerminalKinds, FewerPixelsThanCellsAreNoPixelSize) {
   ProgramOnTerminal program({.pixelWidth = 40, .pixelHeight = 400});
-  ASSERT_TRUE(GraphicsScreenOpened(program));
+  ASSERT_TRUE(GraphicsScreenOpened(program, [&] { return program.PictureCells(1, kRows) > 10; }));
   EXPECT_EQ(program.Output().find("CRITICAL"), std::string::npos) << program.Dump();
 }
 
@@ -139,7 +122,7 @@ TEST(TerminalKinds, FewerPixelsThanCellsAreNoPixelSize) {
 // show as the font's stand-in: there the graphics screen is drawn in full blocks.
 TEST(TerminalKinds, OnTheLinuxConsoleThePictureTakesFullBlocksOnly) {
   ProgramOnTerminal program({.environment = {{"TERM", "linux"}}});
-  ASSERT_TRUE(GraphicsScreenOpened(program));
+  ASSERT_TRUE(GraphicsScreenOpened(program, [&] { return program.PictureCells(1, kRows) > 10; }));
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::uint32_t c = program.CellAt(column, row).chars[0];

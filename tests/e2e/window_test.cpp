@@ -339,7 +339,8 @@ TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
   // The driver's pointer starts on item 2, Newton's method.
   EXPECT_TRUE(shows(13, kItem2, kYellow));
   x_.TapKey("Return");
-  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню")) << x_.TitleOf(window_);
+  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню, V (М) — ваш вариант, S (Ы) — шаги решения"))
+      << x_.TitleOf(window_);
   x_.TapKey("Down");  // to the initial approximation's button, over which the pointer stays shown
   EXPECT_TRUE(shows(21, kInitialGuessButton, kYellow, 41));
   x_.TapKey("Return");
@@ -362,7 +363,9 @@ TEST_F(WindowTest, KeysAloneReachEveryScreenAndEndTheProgram) {
   EXPECT_TRUE(TitleBarSays(
       "ЧИСЛЕННЫЕ МЕТОДЫ — Введите 20 чисел через пробел, Enter — ввод, Backspace — стереть, Esc — в меню"));
   Type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\r");
-  EXPECT_TRUE(TitleBarSays("ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню")) << x_.TitleOf(window_);
+  EXPECT_TRUE(TitleBarSays(
+      "ЧИСЛЕННЫЕ МЕТОДЫ — Esc — вернуться в меню, P (З) — с выбором главного элемента, S (Ы) — шаги решения"))
+      << x_.TitleOf(window_);
   x_.TapKey("Up");  // the return button is the screen's one line
   EXPECT_TRUE(shows(23, kReturnButton, kYellow));
   x_.TapKey("space");  // typed text: a blank clicks too

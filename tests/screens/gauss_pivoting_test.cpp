@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/mouse.h"
 #include "method_frame/method_frame.h"
+#include "method_frame/screen_lines.h"
 #include "methods/gauss/gauss.h"
 #include "platform/cp866.h"
 #include "screen_test_support.h"
@@ -52,7 +53,7 @@ TEST_F(GaussPivotingTest, TheResultScreenNamesTheMethodAndTheRowExchanges) {
   EXPECT_TRUE(
       HasLine(Shown(), 4, 16, "│0.00  │1.00  │1.00  │1.00  │3.00  ││0.00  │0.00  │1.00  │0.00  │1.00  │", kCyan));
   ExpectRootsOne();
-  EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kReturnButton), kRed));
+  EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kBackButton), kRed));
 }
 
 TEST_F(GaussPivotingTest, ASystemThatNeedsNoExchangeSaysSo) {
@@ -87,29 +88,83 @@ TEST_F(GaussPivotingTest, AnEntryStoppedByAZeroLeadingElementGoesOnFromTheSecond
   ExpectRootsOne();
 }
 
-TEST_F(GaussPivotingTest, EscInTheEntryLeavesThroughTheReturnButton) {
+TEST_F(GaussPivotingTest, EscInTheEntryLeavesThroughTheBackButton) {
   frontEnd.Type("1 2");
   frontEnd.Key(platform::KeyCode::Escape);
   RunGaussWithPivoting({}, 0);
   ASSERT_EQ(frontEnd.PlayedTones().size(), 3u);
-  EXPECT_TRUE(HasLine(frontEnd.PlayedTones().back().shownAtStart, 15, 23, std::string(kReturnButton), kYellow));
+  EXPECT_TRUE(HasLine(frontEnd.PlayedTones().back().shownAtStart, 15, 23, std::string(kBackButton), kYellow));
+}
+
+bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b) {
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      if (!(a.At(column, row) == b.At(column, row))) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeavesThatScreenAsItWas) {
+  struct Case {
+    const char* typed;
+    const char* key;
+    const char* exchanges;
+  };
+  // The second pivot is 0; the leading element is 0, the rest of the line typed still unread; a
+  // system that the plain method solves.
+  const Case cases[] = {
+      {"1 1 0 0 2  1 1 1 0 3  0 1 1 1 3  0 0 1 1 2\n", "p", "ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3"},
+      {"0 1 0 0 1  1 0 0 0 1  0 0 1 0 1  0 0 0 1 1\n", "З", "ПЕРЕСТАВЛЕНЫ СТРОКИ: 1 И 2"},
+      {"2 1 0 0 3  1 3 1 0 5  0 1 4 1 6  0 0 1 5 6\n", "P", "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetUp();
+    frontEnd.Type(c.typed);
+    DrawMethodHeader(kGaussTitle);
+    RunUntilIdle([] { RunGauss(); });
+    const platform::TextScreen before = Shown();
+    EXPECT_EQ(frontEnd.ScreenKeys().size(), std::string_view(c.typed).starts_with("0") ? 1u : 2u) << "P, and S";
+
+    SetUp();
+    frontEnd.Type(c.typed);
+    frontEnd.Type(c.key);
+    DrawMethodHeader(kGaussTitle);
+    RunUntilIdle([] { RunGauss(); });
+    EXPECT_TRUE(HasLine(Shown(), 15, 8, CentredLine(c.exchanges), kCyan));
+    ExpectRootsOne();
+    EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kBackButton), kRed));
+    EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться");
+
+    SetUp();
+    frontEnd.Type(c.typed);
+    frontEnd.Type(c.key);
+    frontEnd.Key(platform::KeyCode::Escape);  // the back button
+    DrawMethodHeader(kGaussTitle);
+    const std::size_t tonesBefore = frontEnd.PlayedTones().size();
+    RunUntilIdle([] { RunGauss(); });
+    EXPECT_TRUE(SameCells(Shown(), before));
+    EXPECT_EQ(frontEnd.PlayedTones().size(), tonesBefore + 3) << "the back button's click alone";
+  }
 }
 
 TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
   const Printed solved = PrintGauss(kSecondPivotZero, true);
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
-  ASSERT_EQ(solved.rows.size(), 14u);
-  EXPECT_EQ(platform::Utf8OfCp866(solved.rows[0]), "                          ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3");
-  EXPECT_EQ(platform::Utf8OfCp866(solved.rows[12]),
+  ASSERT_EQ(solved.report.screens.front().rows.size(), 14u);
+  EXPECT_EQ((solved.report.screens.front().rows[0]), "                          ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3");
+  EXPECT_EQ((solved.report.screens.front().rows[12]),
             "            X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
   EXPECT_EQ(PrintGauss(kSecondPivotZero).exitCode, kPrintedMessageExitCode);
 
   const Printed singular = PrintGauss(
       {"1", "0", "0", "0", "1", "0", "1", "0", "0", "2", "0", "0", "1", "0", "3", "1", "1", "1", "0", "6"}, true);
   EXPECT_EQ(singular.exitCode, kPrintedMessageExitCode);
-  ASSERT_EQ(singular.rows.size(), 3u);
-  EXPECT_EQ(platform::Utf8OfCp866(singular.rows[0]), "                     ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░");
-  EXPECT_EQ(platform::Utf8OfCp866(singular.rows[2]), "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
+  ASSERT_EQ(singular.report.screens.front().rows.size(), 3u);
+  EXPECT_EQ((singular.report.screens.front().rows[0]), "                     ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░");
+  EXPECT_EQ((singular.report.screens.front().rows[2]),
+            "                 НА ШАГЕ 4 В СТОЛБЦЕ 4 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА");
 
   // A zero leading element does not stop the entry that chooses its pivots.
   EXPECT_EQ(

@@ -12,6 +12,7 @@
 #include "platform/console_font.h"
 #include "platform/cp866.h"
 #include "platform/headless/surface_png.h"
+#include "platform/terminal/picture_cells.h"
 #include "platform/vga_palette.h"
 #include "screen_test_support.h"
 
@@ -195,6 +196,40 @@ TEST_F(InitialGuessPlotTest, OnlyALeftClickOrEnterClosesTheScreen) {
   frontEnd.Key(platform::KeyCode::Enter);
   PlotInitialGuess();
   EXPECT_FALSE(frontEnd.InGraphics());
+}
+
+// In a terminal's cells the captions are the terminal's text: every character of theirs is written, and
+// none, blanks too, covers a cell that the axes or the curves light or another caption's. Where the
+// vertical label, one letter a row, would run over the axis and the curves (at 80 × 25 it is 12 rows
+// tall where its box is 5), it is written across, under the curves' crossing; where the cells are small
+// enough for it to fit in its box, it stays upright.
+TEST_F(InitialGuessPlotTest, InATerminalsCellsTheCaptionsCoverNoLine) {
+  constexpr std::uint8_t kCp866Pe = 0xAF;  // "п", the label's first letter
+  const Surface& picture = Picture();
+  for (const platform::CellArea area :
+       {platform::CellArea{80, 25, 8, 16}, {76, 24, 6, 13}, {96, 30, 8, 16}, {128, 40, 8, 16}, {200, 62, 8, 16}}) {
+    SCOPED_TRACE(testing::Message() << area.columns << " x " << area.rows);
+    const std::vector<platform::LitCell> lit = platform::LitCells(picture, area);
+    const std::vector<platform::TextCaption> captions = platform::TextCaptions(picture, area, lit);
+    ASSERT_EQ(captions.size(), picture.Captions().size());
+    std::set<std::pair<int, int>> written;
+    for (std::size_t at = 0; at < captions.size(); ++at) {
+      EXPECT_EQ(captions[at].colour, kGreen);
+      EXPECT_EQ(captions[at].cells.size(), picture.Captions()[at].text.size()) << picture.Captions()[at].text;
+      for (const platform::CaptionCell& cell : captions[at].cells) {
+        EXPECT_EQ(lit[cell.row * area.columns + cell.column].parts, 0u) << cell.column << ", " << cell.row;
+        EXPECT_TRUE(written.insert({cell.column, cell.row}).second) << cell.column << ", " << cell.row;
+      }
+    }
+  }
+  const std::vector<platform::CaptionCell> across =
+      platform::TextCaptions(picture, {80, 25, 8, 16}, platform::LitCells(picture, {80, 25, 8, 16}))[0].cells;
+  EXPECT_EQ(across.front(), (platform::CaptionCell{5, 20, kCp866Pe}));
+  EXPECT_EQ(across.back(), (platform::CaptionCell{16, 20, '2'}));
+  const std::vector<platform::CaptionCell> upright =
+      platform::TextCaptions(picture, {200, 62, 8, 16}, platform::LitCells(picture, {200, 62, 8, 16}))[0].cells;
+  EXPECT_EQ(upright.front(), (platform::CaptionCell{13, 54, kCp866Pe}));
+  EXPECT_EQ(upright.back(), (platform::CaptionCell{13, 43, '2'}));
 }
 
 // Leaves the picture in the build directory for a person to look at, and reads it back.

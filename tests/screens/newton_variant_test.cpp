@@ -115,14 +115,14 @@ TEST_F(NewtonVariantTest, PrintedTheMessageEndsWithItsExitCode) {
   CurrentVariant.newton = NewtonVariant{"x^2 - 1", 0, 0.0001, {}, {}};
   const Printed stopped = PrintNewton();
   EXPECT_EQ(stopped.exitCode, kPrintedMessageExitCode);
-  ASSERT_EQ(stopped.rows.size(), 13u);
-  EXPECT_EQ(platform::Utf8OfCp866(stopped.rows[11]), "                       ░░░░░ПРОИЗВОДНАЯ РАВНА НУЛЮ░░░░░");
+  ASSERT_EQ(stopped.report.screens.front().rows.size(), 13u);
+  EXPECT_EQ((stopped.report.screens.front().rows[11]), "                       ░░░░░ПРОИЗВОДНАЯ РАВНА НУЛЮ░░░░░");
 
   CurrentVariant.newton = NewtonVariant{"x^2 - 2", 1, 0.0001, {}, {}};
   const Printed solved = PrintNewton();
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
-  ASSERT_EQ(solved.rows.size(), 11u);
-  EXPECT_EQ(platform::Utf8OfCp866(solved.rows[0]), "              УРАВНЕНИЕ    x^2-2 = 0");
+  ASSERT_EQ(solved.report.screens.front().rows.size(), 11u);
+  EXPECT_EQ((solved.report.screens.front().rows[0]), "              УРАВНЕНИЕ    x^2-2 = 0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,9 +30,8 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 std::vector<std::string> Utf8Rows(const Printed& printed) {
-  std::vector<std::string> rows;
-  for (const std::string& row : printed.rows) rows.push_back(platform::Utf8OfCp866(row));
-  return rows;
+  if (printed.report.screens.size() != 1) return {};
+  return printed.report.screens.front().rows;
 }
 
 class PrintResultsTest : public ScreenTest {
@@ -146,7 +146,7 @@ TEST_F(PrintResultsTest, TextsTheEntryWouldNotTakeAreRefusedBeforeAnythingRuns) 
     EXPECT_EQ(printed.error, c.error);
     if (!c.error.empty()) {
       EXPECT_EQ(printed.exitCode, kUsageExitCode);
-      EXPECT_TRUE(printed.rows.empty());
+      EXPECT_TRUE(printed.report.screens.empty());
     }
   }
   std::vector<std::string> oneMore = kTridiagonal;
@@ -187,7 +187,7 @@ TEST_F(PrintResultsTest, ThePlotIsTheGraphicsScreenAsAPicture) {
   std::remove(printedPath.c_str());
   const Printed printed = PrintPlot(printedPath);
   EXPECT_EQ(printed.exitCode, 0);
-  EXPECT_TRUE(printed.rows.empty());
+  EXPECT_TRUE(printed.report.screens.empty());
   EXPECT_FALSE(FileBytes(printedPath).empty());
   EXPECT_EQ(FileBytes(printedPath), FileBytes(shownPath));
 
@@ -265,9 +265,14 @@ TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
   // One variant named: its printout alone.
   EXPECT_EQ(RunPrintoutOf({"--print", "gauss", "--variant", path, "--name", "first"}, "", exitCode), tridiagonal);
   EXPECT_EQ(exitCode, 0);
+  // The only one that holds the method: still under its name.
+  EXPECT_EQ(RunPrintoutOf({"--print", "newton", "--variant", path}, "", exitCode).rfind("[no system]\n", 0), 0u);
 }
 
+// Errors come in the locale's charset, here UTF-8, and a control character of the user's stays harmless.
 TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
   const std::string path = std::string(TEST_PICTURES) + "/broken_variants.txt";
   std::ofstream(path) << "[a]\ngauss = " << Joined(kTridiagonal) << "\n[b]\nnewton = x^2 - 2\nx0 = one\n";
   const std::string only = std::string(TEST_PICTURES) + "/newton_variants.txt";
@@ -281,6 +286,7 @@ TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
       {{"--print", "newton", "--variant", only, "--name", "b"}, only + ": нет варианта b"},
       {{"--print", "newton", "--newton", "ln(x"}, "newton: нет закрывающей скобки: позиция 5"},
       {{"--print", "newton", "--h", "0.1"}, "h: у newton нет такого ключа"},
+      {{"--print", "gauss", "--newton", "x"}, "--print: the options give no gauss variant"},
       {{"--print", "runge-kutta", "--to", "1.05"}, "to: to = 1.05 и h = 0.1: от x0 до to не целое число шагов"},
   };
   for (const Case& c : cases) {
@@ -290,6 +296,7 @@ TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
     EXPECT_EQ(exitCode, kUsageExitCode) << c.error;
     EXPECT_EQ(error, "numerical-methods: " + c.error + "\n");
   }
+  std::setlocale(LC_CTYPE, locale.c_str());
 }
 
 }  // namespace

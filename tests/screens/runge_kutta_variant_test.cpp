@@ -133,10 +133,10 @@ TEST_F(RungeKuttaVariantTest, PrintedEveryPageAndTheStopsExitCode) {
   const Printed pages = PrintRungeKutta();
   EXPECT_EQ(pages.exitCode, kPrintedRootsExitCode);
   // The first page whole, the second and third from their page lines on.
-  ASSERT_EQ(pages.rows.size(), 14u + 11u + 6u);
-  EXPECT_NE(platform::Utf8OfCp866(pages.rows[14]).find("СТРОКИ 11-20 ИЗ 25"), std::string::npos);
-  EXPECT_NE(platform::Utf8OfCp866(pages.rows[25]).find("СТРОКИ 21-25 ИЗ 25"), std::string::npos);
-  EXPECT_EQ(platform::Utf8OfCp866(pages.rows[30]).substr(52, 4), "1.25");
+  ASSERT_EQ(pages.report.screens.front().rows.size(), 14u + 11u + 6u);
+  EXPECT_NE((pages.report.screens.front().rows[14]).find("СТРОКИ 11-20 ИЗ 25"), std::string::npos);
+  EXPECT_NE((pages.report.screens.front().rows[25]).find("СТРОКИ 21-25 ИЗ 25"), std::string::npos);
+  EXPECT_EQ((pages.report.screens.front().rows[30]).substr(52, 4), "1.25");
 
   CurrentVariant.rungeKutta = Variant("y^2", 0, 1, 0.5, 10);
   EXPECT_EQ(PrintRungeKutta().exitCode, kPrintedMessageExitCode);

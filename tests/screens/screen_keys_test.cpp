@@ -11,9 +11,9 @@
 #include "console/mouse.h"
 #include "console/screen_hint.h"
 #include "console/screen_keys.h"
-#include "screen_test_support.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "screen_test_support.h"
 
 namespace screens {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "console/mouse.h"
 #include "main_program/main_program.h"
+#include "methods/own_variant/variant_screen.h"
 #include "platform/cp866.h"
 #include "variant/current_variant.h"
 
@@ -49,6 +50,7 @@ void ResetProgramGlobals() {
   MouseRow = 0;
   MouseRegisters = {};
   CurrentVariant = {};
+  VariantChanged = false;
 }
 
 }  // namespace screens

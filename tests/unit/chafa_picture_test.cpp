@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "decoded_sixels.h"
 #include "platform/debug_log.h"
 #include "platform/vga_palette.h"
 
@@ -30,16 +31,9 @@ bool ShowsHalfBlocksAndLines(char32_t c) { return c < 0x80 || c == U'▀' || c =
 bool ShowsAscii(char32_t c) { return c < 0x80; }
 const std::string kNextRow = "\x1b[1B\x1b[8D";  // down a row, back over the area's 8 columns
 
-// Each code page 866 character as itself where it is ASCII, a '#' beyond.
-platform::Cp866Glyphs AsciiGlyphs() {
-  platform::Cp866Glyphs glyphs;
-  for (int c = 0; c < 256; ++c) glyphs[c] = c < 0x80 ? static_cast<wchar_t>(c) : L'#';
-  return glyphs;
-}
-
 std::unique_ptr<ChafaPicture> Picture(ColourMode mode, platform::ShowsCharacter shows = ShowsAnything) {
   std::string missing;
-  std::unique_ptr<ChafaPicture> picture = ChafaPicture::Load(mode, shows, AsciiGlyphs(), missing);
+  std::unique_ptr<ChafaPicture> picture = ChafaPicture::Load(mode, shows, missing);
   EXPECT_TRUE(picture) << missing;
   return picture;
 }
@@ -96,7 +90,9 @@ std::vector<std::string> ColoursSet(const std::string& text) {
   return colours;
 }
 
-std::string RenderSymbols(ColourMode mode) { return Picture(mode)->Render(RedAndYellow(), kArea, PixelMode::Symbols); }
+std::string RenderSymbols(ColourMode mode) {
+  return Picture(mode)->Render(RedAndYellow(), kArea, PixelMode::Symbols).text;
+}
 
 // Symbols: every row of the area shows red on its left and yellow on its right, in the terminal's
 // nearest colours, besides black (the foreground of blanks, whose colour does not show).
@@ -144,7 +140,7 @@ TEST(ChafaPicture, SymbolsWithoutColoursSetNone) {
 
 TEST(ChafaPicture, SymbolsFillTheWholeArea) {
   const CellArea screen{80, 25, 8, 16};
-  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), screen, PixelMode::Symbols);
+  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), screen, PixelMode::Symbols).text;
   EXPECT_EQ(Split(text, "\x1b[1B\x1b[80D").size(), 25u);
 }
 
@@ -181,7 +177,7 @@ TEST(ChafaPicture, SymbolsAreOnlyThoseTheTerminalShows) {
   const CellArea screen{80, 25, 8, 16};
   for (const auto shows : {ShowsAnything, ShowsHalfBlocksAndLines, ShowsAscii}) {
     const std::u32string symbols =
-        SymbolsOf(Picture(ColourMode::Colours16, shows)->Render(LinesOnBlack(), screen, PixelMode::Symbols));
+        SymbolsOf(Picture(ColourMode::Colours16, shows)->Render(LinesOnBlack(), screen, PixelMode::Symbols).text);
     ASSERT_EQ(symbols.size(), 80u * 25u);
     EXPECT_TRUE(std::all_of(symbols.begin(), symbols.end(), shows));
     // The lines are drawn with symbols, not only with blanks; in UTF-8 with more than the few.
@@ -204,7 +200,7 @@ TEST(ChafaPicture, InSymbolsOnePixelLinesKeepTheirFullColour) {
   for (int x = 6; x < 8; ++x) surface.Set(x, 100, 14);   // in its upper half
   const CellArea screen{80, 25, 8, 16};
   for (const ColourMode mode : {ColourMode::Colours16, ColourMode::Colours256}) {
-    const std::vector<std::string> rows = RowsOf(Picture(mode)->Render(surface, screen, PixelMode::Symbols));
+    const std::vector<std::string> rows = RowsOf(Picture(mode)->Render(surface, screen, PixelMode::Symbols).text);
     ASSERT_EQ(rows.size(), 25u);
     const std::u32string line = SymbolsOf(rows[16]);
     ASSERT_EQ(line.size(), 80u);
@@ -224,46 +220,53 @@ TEST(ChafaPicture, WithTheFullBlockOnlyACellWithAnyLitQuarterIsFull) {
   for (int x = 0; x < 640; ++x) surface.Set(x, 320, 7);  // one quarter of each cell on the cells' row 16
   const CellArea screen{80, 25, 8, 16};
   const std::vector<std::string> rows =
-      RowsOf(Picture(ColourMode::Colours16, ShowsTheFullBlockOnly)->Render(surface, screen, PixelMode::Symbols));
+      RowsOf(Picture(ColourMode::Colours16, ShowsTheFullBlockOnly)->Render(surface, screen, PixelMode::Symbols).text);
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(SymbolsOf(rows[16]), std::u32string(80, U'█')) << rows[16];
   EXPECT_EQ(SymbolsOf(rows[15]), std::u32string(80, U' '));
 }
 
-// Captions are written as characters in their cells, in their colour, and their glyphs are not drawn.
+// Captions come apart from the symbols, to be written as characters in their cells, in their colour;
+// their glyphs are not drawn, and their cells are left blank.
 TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
   platform::Surface surface;
   for (int y = 400; y < 408; ++y) {
     for (int x = 80; x < 96; ++x) surface.Set(x, y, 2);  // the caption's glyphs, as if solid
   }
   surface.AddCaption({80, 400, false, 2, "A\x8f"});  // A and code page 866's П
-  surface.AddCaption({40, 330, true, 14, "xyz"});    // the foot at 346..353, cell row 18
   const CellArea screen{80, 25, 8, 16};
-  const std::vector<std::string> rows =
-      RowsOf(Picture(ColourMode::Colours16)->Render(surface, screen, PixelMode::Symbols));
+  const platform::TerminalPicture picture = Picture(ColourMode::Colours16)->Render(surface, screen, PixelMode::Symbols);
+  const std::vector<std::string> rows = RowsOf(picture.text);
   ASSERT_EQ(rows.size(), 25u);
-  EXPECT_EQ(SymbolsOf(rows[21]), std::u32string(10, U' ') + U"A#" + std::u32string(68, U' '));
-  const std::vector<std::string> captionColours = ColoursSet(rows[21]);
-  EXPECT_NE(std::find(captionColours.begin(), captionColours.end(), "16 2"), captionColours.end());
-  for (const auto& [row, letter] : {std::pair{18, U'x'}, {17, U'y'}, {16, U'z'}}) {
-    EXPECT_EQ(SymbolsOf(rows[row]).substr(5, 1), std::u32string(1, letter)) << row;
-    const std::vector<std::string> colours = ColoursSet(rows[row]);
-    EXPECT_NE(std::find(colours.begin(), colours.end(), "16 11"), colours.end()) << rows[row];
-  }
+  EXPECT_EQ(SymbolsOf(rows[21]), std::u32string(80, U' '));
+  ASSERT_EQ(picture.captions.size(), 1u);
+  EXPECT_EQ(picture.captions[0].colour, 2);
+  EXPECT_EQ(picture.captions[0].cells, (std::vector<platform::CaptionCell>{{10, 21, 'A'}, {11, 21, 0x8F}}));
 }
 
+// Sixels are the program's own: the area's pixels in the VGA colours, the surface stretched where it does
+// not fit at its own size (8 cells of 10 × 20 pixels: 80 × 80), its captions then left out of the pixels
+// and given as characters; at a whole scale, in the pixels.
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
-  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Sixels);
-  ASSERT_EQ(text.substr(0, 2), "\x1bP");  // device control string
-  const std::size_t introducer = text.find('q');
-  ASSERT_NE(introducer, std::string::npos);
-  // The raster's width: the area's 8 cells of 10 pixels.
-  EXPECT_EQ(text.substr(introducer + 1, 8), "\"1;1;80;");
-  EXPECT_EQ(text.substr(text.size() - 2), "\x1b\\");
+  platform::Surface surface = RedAndYellow();
+  surface.AddCaption({80, 400, false, 2, "A"});
+  const platform::TerminalPicture small = Picture(ColourMode::Colours16)->Render(surface, kArea, PixelMode::Sixels);
+  const e2e::DecodedSixels decoded = e2e::DecodeSixels(small.text);
+  EXPECT_EQ(decoded.width, 80);
+  EXPECT_EQ(decoded.height, 80);
+  EXPECT_EQ(decoded.registers, e2e::VgaRegisters());
+  EXPECT_EQ(decoded.pixels[40][10], 4);
+  EXPECT_EQ(decoded.pixels[40][70], 14);
+  EXPECT_EQ(small.captions.size(), 1u);
+
+  const platform::TerminalPicture whole =
+      Picture(ColourMode::TrueColour)->Render(surface, {80, 25, 8, 20}, PixelMode::Sixels);
+  EXPECT_EQ(e2e::DecodeSixels(whole.text).width, 640);
+  EXPECT_TRUE(whole.captions.empty());
 }
 
 TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
-  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Kitty);
+  const std::string text = Picture(ColourMode::TrueColour)->Render(RedAndYellow(), kArea, PixelMode::Kitty).text;
   ASSERT_EQ(text.substr(0, 3), "\x1b_G");
   const std::string control = text.substr(0, text.find(';'));
   EXPECT_NE(control.find("c=8,r=4"), std::string::npos) << control;
@@ -277,7 +280,7 @@ TEST(ChafaPicture, GLibsMessagesGoToTheDebugLog) {
   std::remove(log.c_str());
   setenv(platform::kDebugLogVariable, log.c_str(), 1);
   testing::internal::CaptureStderr();
-  Picture(ColourMode::TrueColour)->Render(RedAndYellow(), {8, 4, 0, 20}, PixelMode::Sixels);
+  Picture(ColourMode::TrueColour)->Render(RedAndYellow(), {8, 4, 0, 20}, PixelMode::Kitty);
   const std::string written = testing::internal::GetCapturedStderr();
   unsetenv(platform::kDebugLogVariable);
   EXPECT_EQ(written, "");

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
-#include <sstream>
 #include <string>
-
-#include "platform/cp866.h"
 
 namespace {
 
@@ -219,54 +215,6 @@ TEST(CommandLine, SshSaysSoInEitherVariable) {
   EXPECT_TRUE(withSsh(std::nullopt, "/dev/pts/3"));
   EXPECT_FALSE(withSsh(std::nullopt, std::nullopt));
   EXPECT_FALSE(withSsh("", ""));
-}
-
-// Code points, which are columns here: the texts have no wide or combining characters.
-std::size_t Columns(const std::string& utf8Line) {
-  std::size_t columns = 0;
-  for (const char byte : utf8Line) columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  return columns;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  EXPECT_EQ(start, text.size()) << "the last line ends with a line break";
-  return lines;
-}
-
-TEST(CommandLine, HelpNamesEveryOptionAndVersionTheReleaseAndLicence) {
-  for (const char* option :
-       {"--terminal", "--window",    "--sound",       "--mute",    "--help", "--version", "--print", "gauss",
-        "newton",     "runge-kutta", "plot FILE.png", "--variant", "--name", "--newton",  "--x0",    "--eps",
-        "--from",     "--to",        "--runge-kutta", "--y0",      "--h",    "--count",   "--exact"}) {
-    EXPECT_NE(HelpText().find(option), std::string::npos) << option;
-  }
-  const std::vector<std::string> version = Lines(VersionText());
-  ASSERT_EQ(version.size(), 5u);
-  EXPECT_TRUE(std::regex_match(version[0], std::regex("numerical-methods [0-9]+\\.[0-9]+\\.[0-9]+"))) << version[0];
-  EXPECT_EQ(version[1], "Copyright (C) 2026 The ЧИСЛЕННЫЕ МЕТОДЫ authors");
-  EXPECT_EQ(version[2], "License MIT <https://opensource.org/licenses/MIT>.");
-}
-
-TEST(CommandLine, HelpAndVersionFitIn80Columns) {
-  for (const std::string& text : {HelpText(), VersionText()}) {
-    for (const std::string& line : Lines(text)) EXPECT_LE(Columns(line), 80u) << line;
-  }
-}
-
-// The help fits an 80-column terminal, and names the keys that work without a mouse.
-TEST(CommandLine, HelpFitsEightyColumnsAndNamesTheKeys) {
-  std::istringstream help(HelpText());
-  for (std::string line; std::getline(help, line);) {
-    EXPECT_LE(platform::UnicodeOfUtf8(line).size(), 80u) << line;
-  }
-  for (const char* key : {"Tab", "Shift+Tab", "Enter", "Esc", "Backspace"}) {
-    EXPECT_NE(HelpText().find(key), std::string::npos) << key;
-  }
 }
 
 }  // namespace

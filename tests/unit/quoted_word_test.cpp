@@ -66,4 +66,11 @@ TEST(QuotedWord, AHeadIsCutAtWholeCharactersAndShowsItGoesOn) {
   EXPECT_EQ(platform::QuotedHead(std::string(300, '\0'), 2), "\"\\000\\000…\"");
 }
 
+// A whole message keeps its quotes and backslashes, and its words are escaped as Quoted escapes them.
+TEST(QuotedWord, APrintableMessageEscapesOnlyWhatActsOnTheTerminal) {
+  const LocaleCType utf8("C.UTF-8");
+  EXPECT_EQ(platform::Printable("x0: не число: \"a\\b\" \x1b]0;owned\a\xc2\x9b"),
+            "x0: не число: \"a\\b\" \\033]0;owned\\007\\302\\233");
+}
+
 }  // namespace

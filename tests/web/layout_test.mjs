@@ -187,7 +187,7 @@ test("hints speak of taps on a touch screen and of the mouse and keys where they
   const page = await openProgram({ ...phoneUpright, viewport: { width: 1024, height: 768 } });
   assert.deepEqual(await hint(page), ["Касание — выбрать пункт", "Tap: choose an item"]);
   await openMethod(page, 12, { touch: true });
-  await waitForHint(page, "«Назад» — вернуться в меню");
+  await waitForHint(page, "«Назад» — вернуться в меню, V (М) — ваш вариант, S (Ы) — шаги решения");
   await tap(page, 40, 20);
   await page.clock.runFor(clickTones);
   await waitForHint(page, "Касание или «Назад» — продолжить");

@@ -7,7 +7,7 @@ import {
   cell, click, clickTones, closeCleanly, coloursIn, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
   openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, recordErrors, red, screenRows,
   siteUnderTest,
-  tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow,
+  tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow, openMethod, spoken, waitForSpoken,
 } from "./page_harness.mjs";
 
 const site = siteUnderTest();
@@ -228,7 +228,8 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.keyboard.press("Enter");
   await page.clock.runFor(clickTones);
   await waitForRow(page, 6, "░░░▒▒              МЕТОД НЬЮТОНА              ▒▒░░░");
-  assert.deepEqual(await hint(page), ["Esc — вернуться в меню", "Esc: back to the menu"]);
+  assert.deepEqual(await hint(page), ["Esc — вернуться в меню, V (М) — ваш вариант, S (Ы) — шаги решения",
+                                     "Esc: back to the menu, V: your variant, S: the steps"]);
   await page.keyboard.press("ArrowDown");
   await waitForColour(page, menuLine(20), yellow);
   await page.keyboard.press("Enter");
@@ -272,7 +273,7 @@ test("keys alone reach every screen and end the program, and the hint under the 
   await page.keyboard.type("2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6");
   await page.keyboard.press("Enter");
   await waitForRow(page, 20, "X1 = 1.000     X2 = 1.000     X3 = 1.000     X4 = 1.000");
-  await waitForHint(page, "Esc — вернуться в меню");
+  await waitForHint(page, "Esc — вернуться в меню, P (З) — с выбором главного элемента, S (Ы) — шаги решения");
   await page.keyboard.press("Tab");
   await waitForColour(page, menuLine(22), yellow);
   await page.keyboard.press("Enter");
@@ -358,6 +359,31 @@ test("on a phone the Gauss entry brings up the keyboard, takes the numbers typed
   await page.waitForFunction(() => document.activeElement?.id !== "typing");
   assert.equal(await page.locator("#entry-keys").isVisible(), false, "the keys go with the entry");
   await closeCleanly(page);
+});
+
+test("a result screen's steps open from a button under the canvas, on a phone too, and read as words", async () => {
+  for (const device of [undefined, phoneUpright]) {
+    const page = await openProgram(device);
+    assert.equal(await page.locator("#screen-keys button").count(), 0, "no steps on the title screen");
+    await openMethod(page, 13, { touch: device !== undefined });  // Runge–Kutta
+    await waitForRow(page, 21, "1.28402541         1.28402542      1.0     0.0000000080");
+    const button = page.locator('#screen-keys button[data-key="S"]');
+    assert.equal(await button.textContent(), "S — шаги решения (the steps)");
+    await (device ? button.tap() : button.click());
+    await waitForRow(page, 5, "Уравнение и формулы  (1/3)");
+    assert.equal(await page.locator("#screen-keys button").count(), 0, "the steps view has no screen keys");
+    // Screen readers hear the page's words and numbers, not its box lines.
+    await page.keyboard.press("PageDown");
+    await waitForSpoken(page, /^Наклоны на каждом шаге\.\n/);
+    const words = await spoken(page);
+    assert.match(words, /i 1, x 0\.0, y 1\.00000000, k1 0\.00000000, k2 0\.02500000, /);
+    assert.doesNotMatch(words, /[│─┌░▒]/);
+    await page.keyboard.press("Escape");
+    await waitForRow(page, 21, "1.28402541         1.28402542      1.0     0.0000000080");
+    assert.equal(await button.count(), 1, "back on the result screen");
+    assert.doesNotMatch(await spoken(page), /^Наклоны/);
+    await closeCleanly(page);
+  }
 });
 
 test("a variant in the page's address opens the program at its method; one that cannot be read, at the title", async () => {

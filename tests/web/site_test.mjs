@@ -174,3 +174,22 @@ test("after one visit the page comes back offline from its service worker, an ap
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test("opened as a file the page says, in Russian and English, that it needs a web server; served, it does not", async () => {
+  const page = await site.browser.newPage();
+  page.setDefaultTimeout(30000);
+  await page.goto(`file://${path.resolve(site.folder)}/index.html`);
+  const notice = page.locator("#file-notice");
+  await notice.waitFor();
+  assert.equal(await notice.isVisible(), true);
+  const text = await notice.textContent();
+  assert.match(text, /нужно открыть через веб-сервер/);
+  assert.match(text, /must be opened through a web server/);
+  const box = await notice.boundingBox();
+  assert.ok(box.y >= 0 && box.y + box.height <= 900 && box.height > 0, `the notice is out of view: ${JSON.stringify(box)}`);
+
+  await page.goto(site.address);
+  await waitForRow(page, 9, programTitle);
+  assert.equal(await page.locator("#file-notice").count(), 0);
+  await page.close();
+});

@@ -7,8 +7,8 @@
 enum class GaussOutcome { Left, RootsShown, MessageShown };
 
 // The method's screen flow, on the frame that DrawMethodHeader has drawn: the entry of the augmented
-// matrix, the result screen or the zero pivot message, then the return button; returns when the user
-// leaves it.
+// matrix (none for a student's own system, which the current variant gives), the result screen or the
+// zero pivot message, then the return button; returns when the user leaves it.
 void RunGauss();
 // The same flow, which tells how it ended as soon as that is known: before the return button waits.
 void RunGauss(GaussOutcome& outcome);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
@@ -41,6 +42,15 @@ void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
 
 }  // namespace
 
+ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered) {
+  return {'P',
+          "с выбором главного элемента",
+          "with pivoting",
+          [matrix, entered] { RunGaussWithPivoting(matrix, entered); },
+          "",
+          ""};
+}
+
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
   GaussOutcome outcome;
   RunGaussWithPivoting(matrix, entered, outcome);
@@ -49,11 +59,12 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered) {
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& outcome) {
   outcome = GaussOutcome::Left;
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   if (entered < kAllCoefficients) {
     DrawEntryGrid();
     WriteEnteredCells(matrix, entered);
     if (!EnterRemainingCoefficients(matrix, entered)) {
-      PressReturnButton();
+      PressReturnButton(kBackButton);
       return;
     }
   }
@@ -63,7 +74,7 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& o
   SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep, solution);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
   outcome = OutcomeShown(Solvable, solution);
-  WaitReturnButton();
+  WaitReturnButton(kBackButton);
 }
 
 void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroPivotStep, GaussSolution& solution) {
@@ -82,6 +93,7 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 
 void DrawSingularMatrixMessage(int step) {
   DrawMethodHeader(kGaussTitle);
+  DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
   const std::string k = std::to_string(step);
   DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/screen_keys.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/gauss_solution.h"
@@ -9,10 +10,14 @@
 
 inline constexpr int kAllCoefficients = kEquations * kMatrixColumns;
 
+// The key P on the screen that shows the system's results or its zero pivot: it opens the same system
+// solved with pivoting, of which the first `entered` numbers are typed.
+ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered);
+
 // Solves the system with pivoting on a screen of its own, drawn on the Gauss header: first the entry of
 // the cells after the first `entered` ones, which the grid shows already, when the system is not
 // complete; then the result screen, titled with the method and naming the row exchanges, or the
-// message that the matrix is singular; then the return button.
+// message that the matrix is singular; then the back button in the return button's place.
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered);
 // The same flow, which tells how it ended as soon as that is known: before the return button waits.
 void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& outcome);

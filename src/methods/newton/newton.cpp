@@ -7,10 +7,13 @@
 #include "console/console.h"
 #include "console/key_targets.h"
 #include "console/mouse.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
-#include "methods/newton/initial_guess_plot.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton_messages.h"
+#include "methods/newton/newton_steps.h"
+#include "methods/own_variant/variant_screen.h"
 
 namespace {
 
@@ -61,8 +64,17 @@ NewtonEquation PcNewtonEquation() {
 }
 
 void RunNewton() {
+  do {
+    RunNewtonScreen();
+  } while (ReopenWithNewVariant(kNewtonTitle));
+}
+
+void RunNewtonScreen() {
+  const NewtonEquation equation = CurrentNewtonEquation();
   std::vector<NewtonStep> iterations;
-  SolveNewton(iterations, CurrentNewtonEquation());
+  SolveNewton(iterations, equation);
+  SetScreenKeys({VariantKey(VariantMethod::kNewton, kNewtonTitle)});
+  OfferNewtonSteps(equation, iterations);
   bool done = false;
   bool left = false;
   bool right = false;
@@ -84,7 +96,7 @@ void RunNewton() {
         if (left) {
           done = true;
           PlayButtonClick();
-          PlotInitialGuess();
+          PlotNewtonGraph(equation);
           // Leaving graphics mode brings the BIOS's blinking cursor back at the top left of the text
           // screen, which the Newton screen then draws over: hidden again here, as at start-up.
           HideTextCursor();

@@ -63,8 +63,12 @@ struct NewtonStep {
 
 // The method's screen flow, on the frame that DrawMethodHeader has drawn: the table with the
 // results, then the return button and the button that shows where the initial approximation comes
-// from; returns after a click on either.
+// from; returns after a click on either. V opens the screen of the student's own variant, after which
+// the screen opens anew.
 void RunNewton();
+
+// The screen once, for the current variant.
+void RunNewtonScreen();
 
 // Draws the table and writes the number of approximations, the root and the residual into it, or,
 // where the iteration stopped without a root, the message that says why and at which approximation;

@@ -8,9 +8,12 @@
 #include "console/console.h"
 #include "console/real.h"
 #include "console/real_format.h"
+#include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "methods/own_variant/variant_screen.h"
 #include "methods/rungekutta/runge_kutta_pages.h"
+#include "methods/rungekutta/runge_kutta_steps.h"
 
 namespace {
 
@@ -168,9 +171,17 @@ RungeKuttaEquation PcRungeKuttaEquation() {
 }
 
 void RunRungeKutta() {
+  do {
+    RunRungeKuttaScreen();
+  } while (ReopenWithNewVariant(kRungeKuttaTitle));
+}
+
+void RunRungeKuttaScreen() {
   const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
   std::vector<RungeKuttaStep> steps;
   SolveRungeKutta(steps, equation);
+  SetScreenKeys({VariantKey(VariantMethod::kRungeKutta, kRungeKuttaTitle)});
+  OfferRungeKuttaSteps(equation, steps);
   if (static_cast<int>(steps.size()) <= kRungeKuttaPageRows) {
     WaitReturnButton();
   } else {

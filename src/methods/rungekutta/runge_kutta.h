@@ -66,7 +66,11 @@ struct RungeKuttaStep {
 };
 
 // The method's screen flow, on the frame that DrawMethodHeader has drawn; returns when the user leaves it.
+// V opens the screen of the student's own variant, after which the screen opens anew.
 void RunRungeKutta();
+
+// The screen once, for the current variant.
+void RunRungeKuttaScreen();
 
 // Writes the headings and the first ten rows of the table on rows 8 to 21, in the colour last set;
 // gives the steps, which may be more than the rows show.

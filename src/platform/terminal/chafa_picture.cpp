@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/terminal/chafa_library.h"
+#include "platform/terminal/fitted_picture.h"
+#include "platform/terminal/sixel_image.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
@@ -89,17 +91,16 @@ bool KeepShownSymbols(const ChafaFunctions& chafa, ChafaSymbolMap* symbols, Show
 }  // namespace
 
 std::unique_ptr<ChafaPicture> ChafaPicture::Load(ColourMode colourMode, ShowsCharacter terminalShows,
-                                                 const Cp866Glyphs& glyphs, std::string& missing) {
+                                                 std::string& missing) {
   std::unique_ptr<const ChafaFunctions> chafa = LoadChafa(missing);
   if (!chafa) return nullptr;
-  return std::unique_ptr<ChafaPicture>(new ChafaPicture(std::move(chafa), colourMode, terminalShows, glyphs));
+  return std::unique_ptr<ChafaPicture>(new ChafaPicture(std::move(chafa), colourMode, terminalShows));
 }
 
 ChafaPicture::ChafaPicture(std::unique_ptr<const ChafaFunctions> chafa, ColourMode colourMode,
-                           ShowsCharacter terminalShows, const Cp866Glyphs& glyphs)
+                           ShowsCharacter terminalShows)
     : chafa_(std::move(chafa)),
       colourMode_(colourMode),
-      glyphs_(glyphs),
       // Without the quadrant blocks (the Linux console's fonts have none) a quarter cannot be lit alone.
       wholeCells_(!std::all_of(std::begin(kQuadrantBlocks), std::end(kQuadrantBlocks), terminalShows)),
       symbols_(chafa_->symbol_map_new(), chafa_->symbol_map_unref),
@@ -130,7 +131,21 @@ PixelMode ChafaPicture::ModeFor(bool terminalSaysSixels) const {
   return PixelMode::Symbols;
 }
 
-std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const {
+TerminalPicture ChafaPicture::Render(const Surface& surface, const CellArea& area, PixelMode pixelMode) const {
+  switch (pixelMode) {
+    case PixelMode::Kitty: return {KittyImage(surface, area), {}};
+    case PixelMode::Sixels:
+      if (WholeScale(area.columns * area.cellWidth, area.rows * area.cellHeight) > 0) {
+        return {Sixels(surface, area, true), {}};
+      }
+      return {Sixels(surface, area, false), TextCaptions(surface, area, LitCells(surface, area))};
+    case PixelMode::Symbols: break;
+  }
+  const std::vector<LitCell> cells = LitCells(surface, area);
+  return {Symbols(cells, area), TextCaptions(surface, area, cells)};
+}
+
+ChafaPicture::Owned<ChafaCanvas> ChafaPicture::Canvas(const CellArea& area, PixelMode pixelMode) const {
   const ChafaFunctions& chafa = *chafa_;
   const bool symbols = pixelMode == PixelMode::Symbols;
   const Owned<ChafaCanvasConfig> config(chafa.canvas_config_new(), chafa.canvas_config_unref);
@@ -149,44 +164,53 @@ std::string ChafaPicture::Render(const Surface& surface, const CellArea& area, P
   // Symbols are drawn in the lit colour on black, never inverted: where a font's block does not quite
   // fill its cell, black shows at the edge and not the colour.
   chafa.canvas_config_set_fg_only_enabled(config.get(), symbols);
-
-  const Owned<ChafaCanvas> canvas(chafa.canvas_new(config.get()), chafa.canvas_unref);
-  if (symbols) {
-    DrawSymbols(canvas.get(), surface, area);
-  } else {
-    std::vector<guint8> rgba;
-    ToRgba(surface.Pixels(), kSurfaceWidth * kSurfaceHeight, rgba);
-    chafa.canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kSurfaceWidth,
-                                 kSurfaceHeight, 4 * kSurfaceWidth);
-  }
-  const OwnedGString printed(chafa.canvas_print(canvas.get(), sequences_.get()), GStringFree{chafa.string_free});
-  // Only the foreground is printed for symbols: the background, black, is set once before them.
-  std::string text = symbols ? BlackBackground(colourMode_) : "";
-  text += JoinRowsByCursorMoves(printed.get(), area.columns);
-  if (symbols) text += "\x1b[0m";  // which chafa leaves out when it prints only the foreground
-  return text;
+  return Owned<ChafaCanvas>(chafa.canvas_new(config.get()), chafa.canvas_unref);
 }
 
-// The reduced cells as libchafa's symbols, each in its own colour, and the captions as characters.
-void ChafaPicture::DrawSymbols(ChafaCanvas* canvas, const Surface& surface, const CellArea& area) const {
+std::string ChafaPicture::Printed(ChafaCanvas* canvas, int columns) const {
+  const OwnedGString printed(chafa_->canvas_print(canvas, sequences_.get()), GStringFree{chafa_->string_free});
+  return JoinRowsByCursorMoves(printed.get(), columns);
+}
+
+// The reduced cells as libchafa's symbols, each in its own colour.
+std::string ChafaPicture::Symbols(const std::vector<LitCell>& cells, const CellArea& area) const {
   const ChafaFunctions& chafa = *chafa_;
-  const std::vector<LitCell> cells = LitCells(surface, area);
+  const Owned<ChafaCanvas> canvas = Canvas(area, PixelMode::Symbols);
   const std::vector<std::uint8_t> rgba = LitPartsImage(cells, area, wholeCells_);
-  chafa.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), area.columns * kSymbolSize,
+  chafa.canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), area.columns * kSymbolSize,
                                area.rows * kSymbolSize, 4 * area.columns * kSymbolSize);
   // chafa found the symbols in white; each cell is shown in its own colour.
   for (int row = 0; row < area.rows; ++row) {
     for (int column = 0; column < area.columns; ++column) {
       const LitCell& cell = cells[row * area.columns + column];
-      if (cell.parts != 0) chafa.canvas_set_colors_at(canvas, column, row, PackedRgb(cell.colour), 0x000000);
+      if (cell.parts != 0) chafa.canvas_set_colors_at(canvas.get(), column, row, PackedRgb(cell.colour), 0x000000);
     }
   }
-  for (const Caption& caption : surface.Captions()) {
-    for (const CaptionCell& cell : CaptionCells(caption, area)) {
-      chafa.canvas_set_char_at(canvas, cell.column, cell.row, glyphs_[cell.character]);
-      chafa.canvas_set_colors_at(canvas, cell.column, cell.row, static_cast<gint>(PackedRgb(caption.colour)), 0x000000);
-    }
+  // Only the foreground is printed: the background, black, is set once before the symbols, and reset
+  // after them, which chafa leaves out when it prints only the foreground.
+  return BlackBackground(colourMode_) + Printed(canvas.get(), area.columns) + "\x1b[0m";
+}
+
+std::string ChafaPicture::KittyImage(const Surface& surface, const CellArea& area) const {
+  const Owned<ChafaCanvas> canvas = Canvas(area, PixelMode::Kitty);
+  std::vector<guint8> rgba;
+  ToRgba(surface.Pixels(), kSurfaceWidth * kSurfaceHeight, rgba);
+  chafa_->canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kSurfaceWidth,
+                                 kSurfaceHeight, 4 * kSurfaceWidth);
+  return Printed(canvas.get(), area.columns);
+}
+
+// Without colours, every lit pixel is light grey, as text is on the PC's screen.
+std::string ChafaPicture::Sixels(const Surface& surface, const CellArea& area, bool withCaptions) const {
+  const std::vector<std::uint8_t> pixels =
+      withCaptions ? std::vector<std::uint8_t>(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight)
+                   : PixelsWithoutCaptions(surface);
+  IndexedPicture picture = FitSurface(pixels.data(), area.columns * area.cellWidth, area.rows * area.cellHeight);
+  if (colourMode_ == ColourMode::None) {
+    constexpr std::uint8_t kLightGrey = 7;
+    for (std::uint8_t& pixel : picture.pixels) pixel = pixel != 0 ? kLightGrey : 0;
   }
+  return SixelImage(picture);
 }
 
 }  // namespace platform

@@ -10,23 +10,6 @@ namespace {
 constexpr int kPartsAcross = 2;
 constexpr int kPartsDown = 2;
 
-// The surface without the pixels of its captions' glyphs, which are written as characters instead.
-std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
-  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
-  for (const Caption& caption : surface.Captions()) {
-    const int length = static_cast<int>(caption.text.size());
-    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
-    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
-    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
-      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
-        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
-        if (pixel == caption.colour) pixel = 0;
-      }
-    }
-  }
-  return pixels;
-}
-
 // Which cell, and which part of it, each pixel column (or row) of the surface falls in.
 struct Share {
   int cell;
@@ -44,6 +27,22 @@ std::vector<Share> SharesAlong(int pixels, int cells, int parts) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface) {
+  std::vector<std::uint8_t> pixels(surface.Pixels(), surface.Pixels() + kSurfaceWidth * kSurfaceHeight);
+  for (const Caption& caption : surface.Captions()) {
+    const int length = static_cast<int>(caption.text.size());
+    const int width = caption.vertical ? kSymbolSize : length * kSymbolSize;
+    const int height = caption.vertical ? length * kSymbolSize : kSymbolSize;
+    for (int y = std::max(caption.top, 0); y < std::min(caption.top + height, kSurfaceHeight); ++y) {
+      for (int x = std::max(caption.left, 0); x < std::min(caption.left + width, kSurfaceWidth); ++x) {
+        std::uint8_t& pixel = pixels[y * kSurfaceWidth + x];
+        if (pixel == caption.colour) pixel = 0;
+      }
+    }
+  }
+  return pixels;
+}
 
 // Each part of a cell is lit where any pixel of its share of the surface is lit: no thin line fades
 // into the black around it. A cell takes the colour of most of its lit pixels, at full brightness.
@@ -111,6 +110,77 @@ std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& ar
     }
   }
   return cells;
+}
+
+namespace {
+
+// Which cells of the area a text may not be written over.
+class TakenCells {
+ public:
+  TakenCells(const CellArea& area, const std::vector<LitCell>& lit) : columns_(area.columns), taken_(lit.size()) {
+    for (std::size_t cell = 0; cell < lit.size(); ++cell) taken_[cell] = lit[cell].parts != 0;
+  }
+  bool AnyTaken(const std::vector<CaptionCell>& cells) const {
+    return std::any_of(cells.begin(), cells.end(), [&](const CaptionCell& cell) { return taken_[Index(cell)]; });
+  }
+  void Take(const std::vector<CaptionCell>& cells) {
+    for (const CaptionCell& cell : cells) taken_[Index(cell)] = true;
+  }
+
+ private:
+  std::size_t Index(const CaptionCell& cell) const {
+    return static_cast<std::size_t>(cell.row) * columns_ + cell.column;
+  }
+
+  int columns_;
+  std::vector<bool> taken_;
+};
+
+// The caption's characters across `row`, from `column`, as far as the area reaches.
+std::vector<CaptionCell> Across(const Caption& caption, const CellArea& area, int column, int row) {
+  std::vector<CaptionCell> cells;
+  for (const char character : caption.text) {
+    if (column >= 0 && column < area.columns) cells.push_back({column, row, static_cast<std::uint8_t>(character)});
+    ++column;
+  }
+  return cells;
+}
+
+// A vertical caption across the row nearest the middle of its box that it leaves every taken cell
+// alone on; its own cells where there is none.
+std::vector<CaptionCell> AcrossClearRow(const Caption& caption, const CellArea& area, const TakenCells& taken,
+                                        std::vector<CaptionCell> upright) {
+  const int length = static_cast<int>(caption.text.size());
+  const int column =
+      std::max(0, std::min((caption.left + kSymbolSize / 2) * area.columns / kSurfaceWidth, area.columns - length));
+  const int middle = (caption.top + length * kSymbolSize / 2) * area.rows / kSurfaceHeight;
+  // The middle row, then one below and one above, two below ...
+  for (int step = 0; step < 2 * area.rows; ++step) {
+    const int row = middle + (step % 2 == 1 ? (step + 1) / 2 : -step / 2);
+    if (row < 0 || row >= area.rows) continue;
+    std::vector<CaptionCell> cells = Across(caption, area, column, row);
+    if (!taken.AnyTaken(cells)) return cells;
+  }
+  return upright;
+}
+
+}  // namespace
+
+std::vector<TextCaption> TextCaptions(const Surface& surface, const CellArea& area, const std::vector<LitCell>& lit) {
+  TakenCells taken(area, lit);
+  std::vector<TextCaption> captions;
+  for (const Caption& caption : surface.Captions()) {
+    captions.push_back({caption.colour, CaptionCells(caption, area)});
+    if (!caption.vertical) taken.Take(captions.back().cells);
+  }
+  for (std::size_t at = 0; at < captions.size(); ++at) {
+    const Caption& caption = surface.Captions()[at];
+    std::vector<CaptionCell>& cells = captions[at].cells;
+    if (!caption.vertical) continue;
+    if (taken.AnyTaken(cells)) cells = AcrossClearRow(caption, area, taken, cells);
+    taken.Take(cells);
+  }
+  return captions;
 }
 
 }  // namespace platform

@@ -36,6 +36,10 @@ struct LitCell {
 // The area's cells row by row, reduced from the surface without its captions' glyphs.
 std::vector<LitCell> LitCells(const Surface& surface, const CellArea& area);
 
+// The surface's pixels (row after row, kSurfaceWidth a row) without its captions' glyphs, for a picture
+// over which the captions are written as characters.
+std::vector<std::uint8_t> PixelsWithoutCaptions(const Surface& surface);
+
 // The lit quarters in white on black, kSymbolSize × kSymbolSize RGBA pixels a cell, for libchafa to find
 // each cell's symbol in; with whole cells, a cell with any lit quarter is lit all over.
 std::vector<std::uint8_t> LitPartsImage(const std::vector<LitCell>& cells, const CellArea& area, bool wholeCells);
@@ -53,5 +57,19 @@ struct CaptionCell {
 // cell; a vertical one in the column through the middle of its box, from the row of its first character
 // (at the foot) upwards, one character a row. What falls outside the area is left out.
 std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& area);
+
+// A caption as the terminal's own text: its colour and its characters' cells.
+struct TextCaption {
+  std::uint8_t colour;
+  std::vector<CaptionCell> cells;
+};
+
+// The surface's captions, in its order, in the cells of the area whose `lit` cells (LitCells) show
+// its lines: each where CaptionCells places it, but a vertical one, one character a row, stands far
+// taller than in the picture (2.5 times at 80 × 25) and may run over the axis and the curves. Where it
+// would cover a lit cell or another caption's, it is written across instead, from its column (moved
+// left where the area ends sooner), on the row nearest the middle of its box where none of its
+// characters, blanks too, covers either; where there is no such row, it stays as it was.
+std::vector<TextCaption> TextCaptions(const Surface& surface, const CellArea& area, const std::vector<LitCell>& lit);
 
 }  // namespace platform

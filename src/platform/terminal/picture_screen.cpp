@@ -1,5 +1,7 @@
 #include "platform/terminal/picture_screen.h"
 
+#include <utility>
+
 #include "platform/debug_log.h"
 #include "platform/terminal/terminal_type.h"
 
@@ -19,10 +21,10 @@ bool ShownByLinuxConsoleFonts(char32_t character) {
 
 }  // namespace
 
-bool PictureScreen::Open(ColourMode colours, bool terminalSaysSixels, const TerminalCharset& charset) {
+bool PictureScreen::Open(ColourMode colours, bool terminalSaysSixels) {
   std::string missing;
-  picture_ = ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows,
-                                charset.Glyphs(), missing);
+  picture_ =
+      ChafaPicture::Load(colours, OnLinuxConsole() ? &ShownByLinuxConsoleFonts : &TerminalCharset::Shows, missing);
   if (!picture_) {
     WriteDebugLog("libchafa cannot be used: " + missing);
     return false;
@@ -38,12 +40,21 @@ bool PictureScreen::Take(const Surface& surface) {
   return true;
 }
 
-std::string PictureScreen::Draw(const PicturePlace& place, const TerminalCharset& charset) {
+PictureScreen::Drawn PictureScreen::Draw(const PicturePlace& place, int terminalRows, const TerminalCharset& charset) {
+  CellArea area = place.area;
+  if (pixelMode_ == PixelMode::Sixels && place.row - 1 + area.rows == terminalRows) --area.rows;
+  TerminalPicture picture = picture_->Render(surface_, area, pixelMode_);
   std::string text = "\033[" + std::to_string(place.row) + ";" + std::to_string(place.column) + "H";
   if (pixelMode_ == PixelMode::Kitty) text.insert(0, kDeleteKittyImages);
-  text += charset.Encode(picture_->Render(surface_, place.area, pixelMode_));
+  text += charset.Encode(picture.text);
+  for (TextCaption& caption : picture.captions) {
+    for (CaptionCell& cell : caption.cells) {
+      cell.column += place.column - 1;
+      cell.row += place.row - 1;
+    }
+  }
   drawnRevision_ = surface_.Revision();
-  return text;
+  return {text, std::move(picture.captions)};
 }
 
 std::string PictureScreen::Close() {

@@ -28,7 +28,6 @@ class TerminalCharset {
   // What the terminal shows for a code page 866 character: itself or its stand-in; a blank for the
   // control characters, which would move the terminal's cursor.
   wchar_t GlyphOf(std::uint8_t character) const { return glyphs_[character]; }
-  const std::array<wchar_t, 256>& Glyphs() const { return glyphs_; }
 
   // UTF-8 text as the terminal shows it, one cell a character: the character itself where it shows,
   // otherwise a stand-in (the dash and the arrows in ASCII, code page 866 characters as GlyphOf has

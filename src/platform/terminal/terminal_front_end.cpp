@@ -12,6 +12,7 @@
 #include "platform/quoted_word.h"
 #include "platform/terminal/normal_screen_text.h"
 #include "platform/terminal/picture_place.h"
+#include "platform/terminal/rgb_colour_capabilities.h"
 #include "platform/terminal/terminal_guard.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/terminal/too_small_notice.h"
@@ -35,7 +36,8 @@ constexpr char kCancelSequence[] = "\030";
 
 // Primary Device Attributes: the terminal answers with what it can do, sixels among them.
 constexpr char kAskDeviceAttributes[] = "\033[c";
-constexpr std::uint8_t kHintAttribute = 0x08;  // dark grey on black
+// Light grey on black, 9:1 (dark grey's 2.8:1 is hard to read, the more where bright black is dim).
+constexpr std::uint8_t kHintAttribute = 0x07;
 
 // A terminal capability's string, empty when the terminal has none.
 std::string Capability(const char* name) {
@@ -102,6 +104,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones)
   TurnOffFlowControl();
   const bool colours = has_colors() && !NoColourAsked();
   if (colours) {
+    SendEveryColourAsRgb();
     start_color();         // which tells COLORS
     use_default_colors();  // the terminal around the PC screen keeps its own colours
   }
@@ -245,7 +248,7 @@ void TerminalFrontEnd::Redraw() {
 
 bool TerminalFrontEnd::StartGraphics() {
   input_.AwaitDeviceAttributes();
-  if (!picture_.Open(PictureColours(depth_, COLORS), input_.Decoder().Attributes().sixels, charset_)) return false;
+  if (!picture_.Open(PictureColours(depth_, COLORS), input_.Decoder().Attributes().sixels)) return false;
   EraseScreen();
   curs_set(0);
   wrefresh(stdscr);
@@ -263,9 +266,50 @@ void TerminalFrontEnd::DrawPicture() {
   winsize window{};
   ioctl(STDOUT_FILENO, TIOCGWINSZ, &window);
   const PicturePlace place = PlacePicture(COLS, LINES, window);
+  FillGraphsArea(place);
   DrawHint(place.row - 1 + place.area.rows);
+  ParkCursor();
   wrefresh(stdscr);  // before the picture, which ncurses does not know of
-  terminal_guard::Write(picture_.Draw(place, charset_));
+  const PictureScreen::Drawn drawn = picture_.Draw(place, LINES, charset_);
+  // The cursor goes back to where ncurses left it, so that ncurses knows where it is.
+  terminal_guard::Write(drawn.text + "\033[" + std::to_string(LINES) + ";" + std::to_string(COLS) + "H");
+  DrawCaptions(drawn.captions);
+}
+
+// The picture's cells black, and at least the PC screen's 80 columns beside it, which the text
+// screens fill black from edge to edge.
+void TerminalFrontEnd::FillGraphsArea(const PicturePlace& place) {
+  const int left = std::min(place.column - 1, view_.originColumn);
+  const int right = std::max(place.column - 1 + place.area.columns, view_.originColumn + kColumns);
+  int pair = depth_ == ColourDepth::None ? 0 : PairOf(0x00);
+  cchar_t blank;
+  setcchar(&blank, L" ", A_NORMAL, 0, &pair);
+  for (int row = place.row - 1; row < place.row - 1 + place.area.rows; ++row) {
+    for (int column = left; column < right; ++column) mvwadd_wch(stdscr, row, column, &blank);
+  }
+}
+
+// On the terminal's last cell, which is beside the picture or its empty corner: where the terminal
+// cannot hide the cursor (xterm-mono has no civis), it covers nothing there.
+void TerminalFrontEnd::ParkCursor() {
+  wmove(stdscr, LINES - 1, COLS - 1);
+  leaveok(stdscr, FALSE);
+}
+
+// The captions as the terminal's own characters, over the picture, in their colours on black.
+void TerminalFrontEnd::DrawCaptions(const std::vector<TextCaption>& captions) {
+  for (const TextCaption& caption : captions) {
+    int pair = depth_ == ColourDepth::None ? 0 : PairOf(caption.colour);
+    const attr_t attributes = NeedsBold(depth_, caption.colour) ? A_BOLD : A_NORMAL;
+    for (const CaptionCell& cell : caption.cells) {
+      const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
+      cchar_t drawn;
+      setcchar(&drawn, glyph, attributes, 0, &pair);
+      mvwadd_wch(stdscr, cell.row, cell.column, &drawn);
+    }
+  }
+  ParkCursor();
+  wrefresh(stdscr);
 }
 
 void TerminalFrontEnd::CloseGraphics() {

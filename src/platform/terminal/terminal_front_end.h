@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/front_end.h"
@@ -45,8 +46,8 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   bool StartGraphics() override;
   void PresentGraphics(const Surface& surface, const PointerState& pointer) override;
   void CloseGraphics() override;
-  // Shown dim on the row under the PC's screen, or under the graphics picture, where the terminal has
-  // that row.
+  // Shown in light grey on the row under the PC's screen, or under the graphics picture, where the
+  // terminal has that row.
   void ShowHint(std::string_view text, std::string_view english) override;
   // Redraws at once where the terminal asks for it meanwhile (a resize, Ctrl+L, going on after a stop).
   void Pause(int milliseconds) override;
@@ -68,6 +69,9 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   void DrawText();
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
   void DrawPicture();
+  void FillGraphsArea(const PicturePlace& place);
+  void ParkCursor();
+  void DrawCaptions(const std::vector<TextCaption>& captions);
   void DrawTooSmallNotice();
   void DrawHint(int row);
   void PlaceScreen();  // the view of shown_ in the terminal's size now

@@ -19,8 +19,8 @@ EM_JS(void, PageShowPixels, (const std::uint8_t* rgba, int width, int height), {
   webPage.showPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
 });
 
-EM_JS(void, PageShowText, (const char* text, const char* chosen), {
-  webPage.showText(UTF8ToString(text), UTF8ToString(chosen));
+EM_JS(void, PageShowText, (const char* text, const char* chosen, const char* reading), {
+  webPage.showText(UTF8ToString(text), UTF8ToString(chosen), UTF8ToString(reading));
 });
 EM_JS(void, PageShowHint, (const char* text, const char* english), {
   webPage.showHint(UTF8ToString(text), UTF8ToString(english));
@@ -128,6 +128,8 @@ std::string WebFrontEnd::ChosenLine(const TextScreen& screen) const {
   }
   return "";
 }
+
+void WebFrontEnd::ShowReading(std::string_view text) { reading_ = text; }
 
 bool WebFrontEnd::StartGraphics() {
   pixels_.EnterMode(true);
@@ -242,11 +244,13 @@ void WebFrontEnd::ShowActiveLines(const std::vector<int>& lineRows, bool escapeT
   PageOfferEscape(escapeTakes);
 }
 
+// The screen's rows and its chosen line, and what screen readers read in place of the rows, where the screen
+// gives it.
 void WebFrontEnd::ShowCopy(std::string_view screenText, std::string_view chosen) {
-  std::string copy = std::string(screenText) + '\0' + std::string(chosen);
+  std::string copy = std::string(screenText) + '\0' + std::string(chosen) + '\0' + reading_;
   if (copy == shownCopy_) return;
   shownCopy_ = std::move(copy);
-  PageShowText(std::string(screenText).c_str(), std::string(chosen).c_str());
+  PageShowText(std::string(screenText).c_str(), std::string(chosen).c_str(), reading_.c_str());
 }
 
 std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }

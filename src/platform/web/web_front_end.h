@@ -35,6 +35,8 @@ class WebFrontEnd final : public FrontEnd {
   void ShowHint(std::string_view text, std::string_view english) override;
   // A button under the canvas for each, which types its letter.
   void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override;
+  // The screen readers' copy says this in place of the screen's rows, from the next screen shown on.
+  void ShowReading(std::string_view text) override;
   // The page's title; the chosen line and the graphics screen in the screen readers' copy; a back key
   // on a touch screen where Esc does something.
   void ShowScreenName(std::string_view name) override;
@@ -88,6 +90,7 @@ class WebFrontEnd final : public FrontEnd {
   std::string shownCopy_;                 // the screen readers' copy of the screen and its chosen line, as last sent
   std::vector<int> activeLines_;
   std::string graphicsWords_;
+  std::string reading_;  // what screen readers read in place of the screen's rows, where the screen set one
   std::vector<std::uint8_t> rgba_;
   PageClock clock_;
   PageTones tones_;

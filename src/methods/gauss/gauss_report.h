@@ -1,0 +1,9 @@
+#pragma once
+
+#include "methods/gauss/coefficient_matrix.h"
+#include "methods/gauss/gauss_solution.h"
+#include "report/screen_report.h"
+
+// What the Gauss method's screen shows after the entry, as a report: both matrices, the roots and the
+// residuals, or the message that stands in their place.
+report::Screen GaussResultReport(const CoefficientMatrix& entered, const GaussSolution& solution);

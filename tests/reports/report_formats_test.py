@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""The printouts in every format, from the built program: CSV and JSON parse back to the numbers that the
+text shows, machine formats keep '.' and UTF-8 in a Russian KOI8-R locale, and each LaTeX document compiles
+with pdflatex.
+
+    report_formats_test.py PROGRAM LOCALES_FOLDER
+"""
+
+import csv
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = sys.argv[1]
+LOCALES = sys.argv[2]
+
+TRIDIAGONAL = "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6".split()
+SECOND_PIVOT_ZERO = "1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2".split()
+OVERFLOW = "1e-38 10 0 0 1 0 1 0 0 1 0 0 1 0 1 0 0 0 1 1".split()  # 10 / 1e-38 lies beyond the real type
+FIRST_ZERO = ["0"] + ["1"] * 19
+
+PRINTOUTS = {
+    "gauss": (["gauss"] + TRIDIAGONAL, 0),
+    "gauss steps": (["gauss"] + TRIDIAGONAL + ["--steps"], 0),
+    "zero pivot": (["gauss"] + SECOND_PIVOT_ZERO, 3),
+    "zero pivot steps": (["gauss"] + SECOND_PIVOT_ZERO + ["--steps"], 3),
+    "overflow steps": (["gauss"] + OVERFLOW + ["--steps"], 3),
+    "first zero steps": (["gauss"] + FIRST_ZERO + ["--steps"], 3),
+    "newton": (["newton"], 0),
+    "newton steps": (["newton", "--steps"], 0),
+    "runge-kutta": (["runge-kutta"], 0),
+    "runge-kutta steps": (["runge-kutta", "--steps"], 0),
+}
+
+NUMBER = re.compile(r"-?\d+\.\d+")
+
+
+def run(arguments, environment=None):
+    completed = subprocess.run([PROGRAM, "--print"] + arguments, capture_output=True,
+                               env={**os.environ, "LC_ALL": "C.UTF-8", **(environment or {})})
+    return completed.returncode, completed.stdout
+
+
+def printed(name, format_name, environment=None):
+    arguments, exit_code = PRINTOUTS[name]
+    code, output = run(arguments + ["--format", format_name], environment)
+    assert code == exit_code, f"{name} as {format_name}: exit code {code}"
+    return output.decode("utf-8")
+
+
+def table_numbers_of_json(text):
+    """The tables' numbers as the JSON writes them, and as the numbers they parse to."""
+    document = json.loads(text, parse_float=str)
+    written = [value for screen in document["screens"] for block in screen["blocks"]
+               for row in block.get("table", {}).get("rows", []) for value in row
+               if isinstance(value, str) and NUMBER.fullmatch(value)]
+    return written, [value for value in table_values(json.loads(text)) if isinstance(value, float)]
+
+
+def table_values(document):
+    return [value for screen in document["screens"] for block in screen["blocks"]
+            for row in block.get("table", {}).get("rows", []) for value in row]
+
+
+def table_numbers_of_csv(text):
+    return [field for record in csv.reader(io.StringIO(text)) if record[0] == "row" for field in record[1:]
+            if NUMBER.fullmatch(field)]
+
+
+class ReportFormats(unittest.TestCase):
+    def test_csv_and_json_give_the_numbers_of_the_text(self):
+        for name in PRINTOUTS:
+            with self.subTest(name):
+                written, parsed = table_numbers_of_json(printed(name, "json"))
+                self.assertEqual(parsed, [float(number) for number in written])
+                self.assertEqual(table_numbers_of_csv(printed(name, "csv")), written)
+                # Every number of a table stands on the text's rows as the screen prints it.
+                shown = set(NUMBER.findall(printed(name, "text")))
+                self.assertTrue(written or name == "first zero steps" or name == "zero pivot")
+                for number in written:
+                    self.assertIn(number, shown)
+
+    def test_the_tables_numbers_are_the_screens(self):
+        rows = printed("runge-kutta", "text").splitlines()[4:]
+        table = json.loads(printed("runge-kutta", "json"))["screens"][0]["blocks"][1]["table"]
+        self.assertEqual(len(table["rows"]), 10)
+        for row, values in zip(rows, table["rows"]):
+            self.assertEqual([float(n) for n in row.split()], values)
+        steps = json.loads(printed("newton steps", "json"))["screens"][0]["blocks"][2]["table"]["rows"]
+        self.assertEqual(steps[-1][4], 0.2210506395)  # the last iterate is the root
+
+    def test_the_messages_are_messages(self):
+        for name, messages in [("zero pivot", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
+                               ("first zero steps", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
+                               ("overflow steps", ["ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"])]:
+            document = json.loads(printed(name, "json"))
+            found = [block["message"] for screen in document["screens"] for block in screen["blocks"]
+                     if "message" in block]
+            self.assertEqual(found[:len(messages)], messages, name)
+            records = list(csv.reader(io.StringIO(printed(name, "csv"))))
+            self.assertEqual([r[1] for r in records if r[0] == "message"][:len(messages)], messages, name)
+        zero = json.loads(printed("zero pivot steps", "json"))["screens"][-1]["blocks"]
+        self.assertEqual([b["table"]["zero"] for b in zero if "table" in b], [[[1, 2]]])
+
+    def test_machine_formats_are_utf8_with_a_point_in_a_russian_locale(self):
+        russian = {"LOCPATH": LOCALES, "LC_ALL": "ru_RU.KOI8-R"}
+        for format_name in ["csv", "markdown", "latex", "json"]:
+            self.assertEqual(printed("runge-kutta steps", format_name, russian),
+                             printed("runge-kutta steps", format_name))
+        self.assertNotEqual(run(PRINTOUTS["newton"][0], russian)[1], run(PRINTOUTS["newton"][0])[1],
+                            "the text is in the locale's charset")
+
+    def test_every_latex_document_compiles(self):
+        for name in PRINTOUTS:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                with open(os.path.join(folder, "report.tex"), "w", encoding="utf-8") as tex:
+                    tex.write(printed(name, "latex"))
+                compiled = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "report.tex"],
+                                          cwd=folder, capture_output=True, text=True, errors="replace")
+                self.assertEqual(compiled.returncode, 0, compiled.stdout[-2000:])
+                self.assertTrue(os.path.getsize(os.path.join(folder, "report.pdf")) > 0)
+
+    def test_markdown_tables_have_a_column_for_every_heading(self):
+        for name in PRINTOUTS:
+            for line in printed(name, "markdown").splitlines():
+                if line.startswith("|"):
+                    cells = re.split(r"(?<!\\)\|", line)[1:-1]
+                    self.assertTrue(all(cell.startswith(" ") and cell.endswith(" ") for cell in cells), line)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,65 @@
+#include "methods/newton/function_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/print_results.h"
+#include "console/console.h"
+#include "console/mouse.h"
+#include "platform/headless/surface_png.h"
+#include "screen_test_support.h"
+#include "variant/current_variant.h"
+
+namespace screens {
+namespace {
+
+class FunctionPlotTest : public ScreenTest {
+ protected:
+  void Plot(const std::string& formula, Real x0, std::optional<Real> from = {}, std::optional<Real> to = {}) {
+    NewtonVariant variant;
+    variant.formula = formula;
+    variant.x0 = x0;
+    variant.from = from;
+    variant.to = to;
+    CurrentVariant.newton = variant;
+    RunUntilIdle([] { PlotNewtonGraph(CurrentNewtonEquation()); });
+    std::string error;
+    platform::WritePng(frontEnd.ShownSurface(), std::string(TEST_PICTURES) + "/function_plot.png", error);
+  }
+
+  int Count(int colour, int x1, int y1, int x2, int y2) const {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) count += frontEnd.ShownSurface().At(x, y) == colour;
+    }
+    return count;
+  }
+};
+
+TEST_F(FunctionPlotTest, AStudentsFunctionIsDrawnToScaleWithItsRootMarked) {
+  Plot("x^2 - 2", 1);
+  EXPECT_TRUE(frontEnd.InGraphics());
+  // Curve, axes with ticks, the marks of x0 and the root, the texts.
+  EXPECT_GT(Count(kLightMagenta, 0, 0, 639, 479), 300);
+  EXPECT_GT(Count(kLightGrey, 0, 0, 639, 479), 500);
+  EXPECT_GT(Count(kLightRed, 0, 0, 639, 479), 10);
+  EXPECT_GT(Count(kYellow, 0, 0, 639, 479), 10);
+  EXPECT_GT(Count(kGreen, 0, 410, 639, 460), 100);
+  // The interval around x0 and the root is [0; 2.414...]: the root's cross stands where x is √2, on the
+  // axis of f = 0, and nothing else is light red.
+  const int rootColumn = 80 + static_cast<int>(std::lround((std::sqrt(2.0) - 0) / (1 + std::sqrt(2.0)) * 540));
+  EXPECT_EQ(Count(kLightRed, rootColumn - 3, 240, rootColumn + 3, 260), Count(kLightRed, 0, 0, 639, 479));
+}
+
+TEST_F(FunctionPlotTest, TheVariantsIntervalIsTakenAndTheCurveBreaksWhereFHasNoValue) {
+  Plot("sqrt(x) - 1", 0.5, -1, 4);
+  // x = 0 stands at a fifth of the box: no curve to its left, the curve to its right.
+  EXPECT_EQ(Count(kLightMagenta, 0, 0, 186, 479), 0);
+  EXPECT_GT(Count(kLightMagenta, 190, 0, 639, 479), 300);
+}
+
+}  // namespace
+}  // namespace screens

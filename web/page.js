@@ -22,6 +22,7 @@ const webPage = (() => {
   const backKey = document.getElementById("back-key");
   const entryKeys = document.getElementById("entry-keys");
   const screenKeys = document.getElementById("screen-keys");
+  const variantLink = document.getElementById("variant-link");
   const spokenScreen = document.getElementById("spoken-screen");
   const spokenChoice = document.getElementById("spoken-choice");
   const spokenHint = document.getElementById("spoken-hint");
@@ -286,6 +287,13 @@ const webPage = (() => {
     offerEscape(offered) {
       escapeOffered = offered;
       showWords();
+    },
+
+    // The link that opens the variant on the screen again: this page's address with the query.
+    showLink(query) {
+      variantLink.hidden = !query;
+      if (query) variantLink.href = `${location.pathname}?${query}`;
+      else variantLink.removeAttribute("href");
     },
 
     // A button for each letter key that opens a screen from the screen shown.

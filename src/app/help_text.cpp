@@ -88,6 +88,8 @@ std::string HelpText(Language language) {
            "  Left, Right, PgUp, PgDn   в шагах: предыдущая или следующая страница\n"
            "  Home, End, Esc            в шагах: первая, последняя страница; назад\n"
            "  Backspace                 стереть последний введённый символ\n"
+           "  P (З)                     система Гаусса с выбором главного элемента\n"
+           "  V (М)                     свой вариант на экранах Ньютона и Рунге - Кутта\n"
            "  Alt+Enter                 полный экран и обратно (окно)\n"
            "  Ctrl+L, Ctrl+Z, Ctrl+C    перерисовать, приостановить, завершить (терминал)\n";
   }
@@ -140,6 +142,8 @@ std::string HelpText(Language language) {
          "  Left, Right, PgUp, PgDn   in the steps: the page before or after\n"
          "  Home, End, Esc            in the steps: the first, the last page; back\n"
          "  Backspace                 take back the last character typed\n"
+         "  P                         the Gauss system with the choice of the pivot\n"
+         "  V                         your own equation on the Newton, Runge-Kutta screens\n"
          "  Alt+Enter                 full screen on and off (window)\n"
          "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }

@@ -31,4 +31,5 @@ void SetScreenReading(std::string_view text) {
   pc::Front().ShowReading(text);
 }
 void SetScreenName(std::string_view name) { pc::Front().ShowScreenName(name); }
+void ShowScreenLink(std::string_view query) { pc::Front().ShowLink(query); }
 void DescribeGraphicsScreen(std::string_view text) { pc::Front().DescribeGraphics(text); }

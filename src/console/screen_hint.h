@@ -20,4 +20,8 @@ void SetScreenReading(std::string_view text);
 // screen in words, for the front ends that can say them where the screen cannot (a web page's title,
 // its screen reader copy).
 void SetScreenName(std::string_view name);
+
+// The query of the page's address that opens the variant on the screen again ("" for none), for the
+// front ends that can offer it as a link (the web page).
+void ShowScreenLink(std::string_view query);
 void DescribeGraphicsScreen(std::string_view text);

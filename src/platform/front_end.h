@@ -75,6 +75,10 @@ class FrontEnd {
   // names them too). A front end with room for buttons beside the screen shows one for each.
   virtual void ShowScreenKeys(const std::vector<ScreenKeyButton>& /*keys*/) {}
 
+  // A link that opens again what the screen shows: the query of the page's address (UTF-8, without its
+  // "?"), or "" for none, from now until the next call. A web page offers it beside the screen.
+  virtual void ShowLink(std::string_view /*query*/) {}
+
   // What the screen says when read aloud (UTF-8): its words and numbers without box lines or shades, for
   // a front end that gives screen readers a copy of the screen, in place of the screen's rows; empty for
   // the rows. From now until the next call.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -238,6 +239,39 @@ TEST(PrintEndToEnd, TheRowsComeInTheLocalesCharset) {
             std::string::npos)
       << ascii.output;
   EXPECT_NE(ascii.output.find("REZUL'TATY VYCISLENIJ"), std::string::npos) << ascii.output;
+}
+
+// A variant that cannot be read stops the program before it opens any screen, as it stops --print.
+TEST(PrintEndToEnd, AVariantThatCannotBeReadEndsWithExitCode2) {
+  const std::string tasks = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                            "/print_e2e_variants_" + std::to_string(getpid()) + ".txt";
+  const std::string broken = tasks + ".broken";
+  std::ofstream(tasks) << "[a]\nnewton = x^2 - 2\nx0 = 1\n[b]\nrunge-kutta = x*y\n";
+  std::ofstream(broken) << "[a]\nnewton = x^2 - 2\n[b]\nrunge-kutta = x*y\nh = 0.3\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"--newton", "sqrt(x"}, "newton: нет закрывающей скобки: позиция 7"},
+      {{"--variant", "/nonexistent/tasks.txt"}, "/nonexistent/tasks.txt: не читается: No such file or directory"},
+      {{"--variant", tasks, "--name", "c"}, tasks + ": нет варианта c"},
+      {{"--print", "runge-kutta", "--variant", broken, "--name", "a"},
+       broken + ", строка 5: h: to = 1 и h = 0.3: от x0 до to не целое число шагов"},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = RunProgram(c.arguments);
+    EXPECT_EQ(ran.status, 2) << c.errors;
+    EXPECT_EQ(ran.errors, "numerical-methods: " + c.errors + "\n");
+    EXPECT_EQ(ran.output, "");
+  }
+  // A whole file is read before one variant of it is taken; exit code 3 for a method's message.
+  const Ran sheet = RunProgram({"--print", "newton", "--variant", tasks, "--name", "a"});
+  EXPECT_EQ(sheet.status, 0) << sheet.errors;
+  EXPECT_NE(sheet.output.find("1.4142135624"), std::string::npos) << sheet.output;
+  const Ran message = RunProgram({"--print", "newton", "--newton", "ln(x)", "--x0", "-1"});
+  EXPECT_EQ(message.status, 3) << message.output;
+  std::remove(tasks.c_str());
+  std::remove(broken.c_str());
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ TEST_F(FunctionPlotTest, AStudentsFunctionIsDrawnToScaleWithItsRootMarked) {
   EXPECT_GT(Count(kLightMagenta, 0, 0, 639, 479), 300);
   EXPECT_GT(Count(kLightGrey, 0, 0, 639, 479), 500);
   EXPECT_GT(Count(kLightRed, 0, 0, 639, 479), 10);
-  EXPECT_GT(Count(kYellow, 0, 0, 639, 479), 10);
+  // The tangents of the steps in yellow, the lines from the axis up to the curve in cyan: the first
+  // from (1, -1) down to the axis at 1.5.
+  EXPECT_GT(Count(kYellow, 0, 0, 639, 479), 100);
+  EXPECT_GT(Count(kCyan, 0, 0, 639, 479), 5);
   EXPECT_GT(Count(kGreen, 0, 410, 639, 460), 100);
   // The interval around x0 and the root is [0; 2.414...]: the root's cross stands where x is √2, on the
   // axis of f = 0, and nothing else is light red.

@@ -72,11 +72,15 @@ TEST_F(VariantScreenTest, ATypedVariantOpensTheNewtonScreenAnewForIt) {
   EXPECT_TRUE(HasLine(Shown(), 31, 13, "1e-9", kCyan));
   EXPECT_EQ(RowText(Shown(), 19).find("              ССЫЛКА: ?newton=x"), 0u) << RowText(Shown(), 19);
   EXPECT_NE(RowText(Shown(), 19).find("&x0=1&eps=1e-"), std::string::npos) << RowText(Shown(), 19);
+  // The front end is given the same query for its link.
+  EXPECT_FALSE(frontEnd.Link().empty());
+  EXPECT_NE(RowText(Shown(), 19).find("ССЫЛКА: ?" + frontEnd.Link() + " "), std::string::npos);
   RunNewtonTyping(
       "v"
       "-\n");
   EXPECT_FALSE(CurrentVariant.newton);
   EXPECT_TRUE(HasLine(Shown(), 15, 9, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001          ", kGreen));
+  EXPECT_EQ(frontEnd.Link(), "") << "the link goes with the variant's screen";
 }
 
 TEST_F(VariantScreenTest, EscLeavesTheVariantAndTheScreenUnderItAsTheyWere) {

@@ -405,3 +405,33 @@ test("a variant in the page's address opens the program at its method; one that 
     await closeCleanly(page);
   }
 });
+
+test("the screen of one's own variant offers the link that opens it, and the link opens the variant", async () => {
+  const page = await openProgram();
+  await page.keyboard.press("Enter");  // Newton's method
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 11, "░░░▒▒▒▒▒▒▒▒▒▒▒       РЕШЕНИЕ       ▒▒▒▒▒▒▒▒▒▒▒▒▒░░░");
+  const link = page.locator("#variant-link");
+  assert.equal(await link.isHidden(), true);
+  await page.locator("#screen-keys button[data-key='V']").click();
+  await waitForRow(page, 9, "░░░░░▓▓▓▓▓ ВАШ ВАРИАНТ ▓▓▓▓▓░░░░░");
+  await page.keyboard.type("x^2-2");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("1");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("variant-link").getAttribute("href")?.includes("x0=1"));
+  const href = await link.getAttribute("href");
+  assert.ok(href.startsWith(new URL(site.address).pathname + "?newton=x%5E2-2"), href);
+  await page.keyboard.press("Escape");  // nothing changes, and the link goes with the screen
+  await page.clock.runFor(clickTones);
+  await waitForRow(page, 9, "УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001");
+  assert.equal(await link.isHidden(), true);
+  await closeCleanly(page);
+
+  const opened = await site.browser.newPage();
+  opened.setDefaultTimeout(30000);
+  recordErrors(opened);
+  await opened.goto(new URL(href, site.address).href);
+  await waitForRow(opened, 8, "УРАВНЕНИЕ    x^2-2 = 0");
+  await closeCleanly(opened);
+});

@@ -38,9 +38,8 @@ struct Window {
   Real XAt(int column) const { return xFrom + (xTo - xFrom) * (column - kLeft) / (kRight - kLeft); }
 };
 
-// The root, where the iteration finds one.
-std::optional<Real> RootOf(const NewtonEquation& equation) {
-  const std::vector<NewtonStep> steps = IterateNewton(equation);
+// The root, where the iteration found one.
+std::optional<Real> RootOf(const std::vector<NewtonStep>& steps) {
   if (steps.back().failure.kind != NewtonFailure::Kind::kNone) return std::nullopt;
   return steps.back().next;
 }
@@ -131,6 +130,25 @@ void DrawCurve(const std::vector<std::optional<Real>>& values, const Window& win
   }
 }
 
+// Each step's tangent from (x, f(x)) down to where it meets the axis, the next approximation, over the
+// line from there to the curve, as the steps view draws them; a step that leaves the box is not drawn.
+void DrawTangents(const NewtonEquation& equation, const std::vector<NewtonStep>& steps, const Window& window) {
+  const auto inside = [&](Real x, Real y) {
+    return x >= window.xFrom && x <= window.xTo && y >= window.yFrom && y <= window.yTo;
+  };
+  for (const NewtonStep& step : steps) {
+    if (step.failure.kind != NewtonFailure::Kind::kNone && step.failure.kind != NewtonFailure::Kind::kNoConvergence)
+      break;
+    if (!inside(step.x, step.f) || !inside(step.next, 0)) continue;
+    SetColor(kYellow);
+    Line(window.Column(step.x), window.Row(step.f), window.Column(step.next), window.Row(0));
+    const FormulaValue atNext = equation.f(step.next);
+    if (atNext.failure != FormulaFailure::kNone || !inside(step.next, atNext.value)) continue;
+    SetColor(kCyan);
+    Line(window.Column(step.next), window.Row(0), window.Column(step.next), window.Row(atNext.value));
+  }
+}
+
 // A small cross at the point, in the colour, with its text beside it.
 void Mark(int column, int row, int colour, const std::string& text) {
   SetColor(colour);
@@ -163,7 +181,8 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   int driver = kDetect;
   int mode;
   InitGraph(driver, mode, kDriverDirectory);
-  const std::optional<Real> root = RootOf(equation);
+  const std::vector<NewtonStep> steps = IterateNewton(equation);
+  const std::optional<Real> root = RootOf(steps);
   Window window{};
   ChooseXInterval(equation, root, window);
   const std::vector<std::optional<Real>> values = Sample(equation, window);
@@ -171,6 +190,7 @@ void PlotVariantFunction(const NewtonEquation& equation) {
 
   DrawAxes(window);
   DrawCurve(values, window);
+  DrawTangents(equation, steps, window);
   const int zeroRow = window.Row(std::clamp(Real(0), window.yFrom, window.yTo));
   if (equation.x0 >= window.xFrom && equation.x0 <= window.xTo) {
     Mark(window.Column(equation.x0), zeroRow, kYellow, "X0");

@@ -7,6 +7,7 @@
 void PlotNewtonGraph(const NewtonEquation& equation);
 
 // A student's f over the variant's interval (from, to), or else over one around x0 and the root: axes
-// with ticks and their values, the curve where f has a value, x0 and the root marked. Returns after a
+// with ticks and their values, the curve where f has a value, each step's tangent down to the axis, x0
+// and the root marked. Returns after a
 // left click or Esc, back in the text display.
 void PlotVariantFunction(const NewtonEquation& equation);

@@ -79,14 +79,20 @@ void EraseValue(int row) {
   MoveCursor(kValueColumn, row);
 }
 
-// The variant of the fields, with this method alone, as its link's query.
+// The variant of the fields, with this method alone, as its link's query: on the screen, and where the
+// front end can offer it, as a link.
 void DrawLink(VariantMethod method, const std::vector<Field>& fields) {
   Variant variant;
   std::string error;
   MoveCursor(1, kLinkRow);
   WriteText(std::string(80, ' '));
-  if (!ReadVariant(SettingsOf(fields), method, variant, error)) return;
-  DrawLine(kLinkRow, kCyan, FittedFromColumn(kLineColumn, "ССЫЛКА: ?" + VariantQuery(variant)));
+  if (!ReadVariant(SettingsOf(fields), method, variant, error)) {
+    ShowScreenLink("");
+    return;
+  }
+  const std::string query = VariantQuery(variant);
+  DrawLine(kLinkRow, kCyan, FittedFromColumn(kLineColumn, "ССЫЛКА: ?" + query));
+  ShowScreenLink(query);
 }
 
 void ShowRefusal(const std::string& refusal) {
@@ -216,6 +222,7 @@ void RunVariantScreen(VariantMethod method, std::string_view title) {
   std::size_t from = 0;
   for (;;) {
     if (!ReadFields(method, fields, from)) {
+      ShowScreenLink("");
       PressReturnButton(kBackButton);
       return;
     }
@@ -232,6 +239,7 @@ void RunVariantScreen(VariantMethod method, std::string_view title) {
     ShowRefusal(Refusal(fields, error, from));
   }
   // The method's screen under this one is left through its return button, to open anew.
+  ShowScreenLink("");
   VariantChanged = true;
   LeaveScreenUnderKey();
 }

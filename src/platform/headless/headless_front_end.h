@@ -53,6 +53,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   const std::string& Hint() const { return hint_; }
   const std::string& EnglishHint() const { return englishHint_; }
   const std::vector<ScreenKeyButton>& ScreenKeys() const { return screenKeys_; }
+  const std::string& Link() const { return link_; }
   const std::string& Reading() const { return reading_; }
 
   // A front end that cannot show graphics, for the program's failure path.
@@ -68,6 +69,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   void WantTextInput(bool wanted) override { textInputWanted_ = wanted; }
   void ShowHint(std::string_view text, std::string_view english) override;
   void ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) override { screenKeys_ = keys; }
+  void ShowLink(std::string_view query) override { link_ = query; }
   void ShowReading(std::string_view text) override { reading_ = text; }
   std::deque<InputEvent> TakeArrivedInput() override;
   void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
@@ -112,6 +114,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::string hint_;
   std::string englishHint_;
   std::vector<ScreenKeyButton> screenKeys_;
+  std::string link_;
   std::string reading_;
   bool graphicsRefused_ = false;
   bool inGraphics_ = false;

@@ -30,6 +30,7 @@ EM_JS(void, PageShowScreenName, (const char* name), { webPage.showScreenName(UTF
 EM_JS(void, PageShowScreenKeys, (const char* letters, const char* labels), {
   webPage.showScreenKeys(UTF8ToString(letters), UTF8ToString(labels).split("\n"));
 });
+EM_JS(void, PageShowLink, (const char* query), { webPage.showLink(UTF8ToString(query)); });
 EM_JS(bool, PageOnTouchScreen, (), { return webPage.onTouchScreen(); });
 EM_JS(void, PageOfferEscape, (bool offered), { webPage.offerEscape(offered); });
 
@@ -238,6 +239,8 @@ void WebFrontEnd::ShowScreenKeys(const std::vector<ScreenKeyButton>& keys) {
 }
 
 void WebFrontEnd::ShowScreenName(std::string_view name) { PageShowScreenName(std::string(name).c_str()); }
+
+void WebFrontEnd::ShowLink(std::string_view query) { PageShowLink(std::string(query).c_str()); }
 
 void WebFrontEnd::ShowActiveLines(const std::vector<int>& lineRows, bool escapeTakes) {
   activeLines_ = lineRows;

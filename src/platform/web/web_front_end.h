@@ -40,6 +40,7 @@ class WebFrontEnd final : public FrontEnd {
   // The page's title; the chosen line and the graphics screen in the screen readers' copy; a back key
   // on a touch screen where Esc does something.
   void ShowScreenName(std::string_view name) override;
+  void ShowLink(std::string_view query) override;
   void ShowActiveLines(const std::vector<int>& lineRows, bool escapeTakes) override;
   void DescribeGraphics(std::string_view text) override { graphicsWords_ = text; }
 

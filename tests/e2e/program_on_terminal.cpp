@@ -113,10 +113,11 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch)
   size.ws_col = static_cast<unsigned short>(columns_);
   size.ws_xpixel = static_cast<unsigned short>(launch.pixelWidth);
   size.ws_ypixel = static_cast<unsigned short>(launch.pixelHeight);
+  // The terminal's modes are read before the child exists: read after the fork, they could already be
+  // the program's own, and its end would be held up against them instead of the user's.
   int slave = -1;
   if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) std::abort();
-  // Read before the program exists: once it runs, it sets modes of its own at any moment.
-  tcgetattr(master_, &modesBefore_);
+  tcgetattr(slave, &modesBefore_);
   startedAt_ = std::chrono::steady_clock::now();
   child_ = fork();
   if (child_ == 0) {

@@ -1,14 +1,13 @@
 // What the page tests share: the site served on 127.0.0.1, Debian's headless chromium, the program freshly
 // started in a page, and the ways a user reads and drives it (the screen readers' copy of the screen, the
 // canvas's colours, the mouse, taps). The page's clock is the test's: the tones' waits pass when the test
-// lets the time run, and only then.
+// lets the time run.
 import { after, before } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { chromium } from "playwright-core";
 
 export const clickTones = 1500;  // three tones of 500 ms
-const clockStart = Date.parse("2026-01-05T09:00:00Z");  // the page's clock, whatever the machine's says
 export const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
 export const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
 
@@ -88,14 +87,17 @@ export async function openProgram(site, device = desktop) {
       return oscillator;
     };
   });
-  // Playwright's clock, once installed, runs on with the real time until it is paused: a slow machine's
-  // seconds between a click and the test's runFor would end the tones' pauses early. Paused before the
-  // page loads, the page's time moves only when a test runs it.
-  await page.clock.install({ time: clockStart });
-  await page.clock.pauseAt(clockStart + 60 * 60 * 1000);
+  await page.clock.install();
   await page.goto(site.address);
   await waitForRow(page, 9, programTitle);
+  await pauseClock(page);
   return page;
+}
+
+// From here the page's time passes only as the test lets it: on a loaded machine the test's own steps
+// take time that would otherwise run the program's waits on.
+export async function pauseClock(page) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
 }
 
 // The page ran without a script error.

@@ -181,7 +181,12 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   int driver = kDetect;
   int mode;
   InitGraph(driver, mode, kDriverDirectory);
-  const std::vector<NewtonStep> steps = IterateNewton(equation);
+  DrawVariantFunction(equation, IterateNewton(equation));
+  WaitForClick();
+  CloseGraph();
+}
+
+void DrawVariantFunction(const NewtonEquation& equation, const std::vector<NewtonStep>& steps) {
   const std::optional<Real> root = RootOf(steps);
   Window window{};
   ChooseXInterval(equation, root, window);
@@ -199,6 +204,4 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   SetColor(kGreen);
   OutTextXY(kLeft, 420, "f(x) = " + equation.text);
   OutTextXY(kLeft, 440, root ? "корень X = " + FormatReal(*root, 3, 10) : "корня не найдено: см. сообщение");
-  WaitForClick();
-  CloseGraph();
 }

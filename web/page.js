@@ -48,10 +48,17 @@ const webPage = (() => {
   // A touch screen until a mouse is used, and again after a tap: the hints and keys follow.
   let touchInUse = matchMedia("(pointer: coarse)").matches;
   let programHint = ["", ""];
+  // Why the variant in the page's address could not be read: in the hint's room in place of the hint
+  // until the student first presses a key or a button.
+  let addressRefusal = "";
   let shownRows = [];  // the screen's text rows as the canvas shows them
 
   function queue(event) {
     if (ended) return;
+    if (addressRefusal && event.type !== "move") {
+      addressRefusal = "";
+      showWords();
+    }
     queued.push({ x: 0, y: 0, button: 0, key: "", codePoint: 0, touch: false, ...event });
     if (wakeProgram) {
       wakeProgram();
@@ -117,7 +124,10 @@ const webPage = (() => {
   const wordedForTouch = (text) => touchWording.reduce((worded, [pattern, words]) => worded.replace(pattern, words), text);
 
   function showWords() {
-    const [text, english] = touchInUse ? programHint.map(wordedForTouch) : programHint;
+    const [text, english] = addressRefusal
+      ? [`Вариант не прочитан — ${addressRefusal}`, "The variant in the page's address cannot be read."]
+      : touchInUse ? programHint.map(wordedForTouch) : programHint;
+    hint.classList.toggle("refusal", addressRefusal !== "");
     const changed = hintText.textContent !== text || hintEnglish.textContent !== english;
     hintText.textContent = text;
     hintEnglish.textContent = english;
@@ -281,6 +291,13 @@ const webPage = (() => {
 
     showScreenName(name) {
       document.title = name ? `${programName} — ${name}` : programName;
+    },
+
+    // The variant of the page's address cannot be read, for this reason ("адрес: newton: нет закрывающей
+    // скобки: позиция 7").
+    showAddressRefusal(why) {
+      addressRefusal = why;
+      showWords();
     },
 
     // Whether Esc does something on this screen: a touch screen then has a back key.

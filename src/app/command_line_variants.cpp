@@ -68,5 +68,5 @@ bool ReadCommandLineVariants(const CommandLine& commandLine, std::vector<Variant
 
 void WriteVariantError(std::FILE* errors, const std::string& error) {
   const platform::TerminalCharset charset;
-  std::fprintf(errors, "%s\n", platform::Printable(charset.Encode(error)).c_str());
+  std::fprintf(errors, "%s\n", platform::Printable(charset.EncodeText(error)).c_str());
 }

@@ -18,7 +18,6 @@
 #include "console/pc.h"
 #include "main_program/main_program.h"
 #include "platform/clock.h"
-#include "platform/cp866.h"
 #include "platform/sdl/sdl_tone_device.h"
 #include "platform/sdl/window_front_end.h"
 #include "platform/terminal/terminal_charset.h"
@@ -34,7 +33,7 @@ int PrintInLocaleCharset(const std::string& utf8) {
   const platform::TerminalCharset charset;
   std::string text;
   for (std::size_t start = 0, end; (end = utf8.find('\n', start)) != std::string::npos; start = end + 1) {
-    text += charset.EncodeCp866(platform::Cp866OfUtf8(utf8.substr(start, end - start))) + '\n';
+    text += charset.EncodeText(utf8.substr(start, end - start)) + '\n';
   }
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
   std::fprintf(stderr, "numerical-methods: cannot write to standard output: %s\n", std::strerror(errno));

@@ -320,8 +320,7 @@ int WritePrinted(const Printed& printed, report::Format format, std::FILE* outpu
   if (format == report::Format::Text) {
     const platform::TerminalCharset charset;
     for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::fprintf(output, "%s\n",
-                   charset.EncodeCp866(platform::Cp866OfUtf8(written.substr(start, end - start))).c_str());
+      std::fprintf(output, "%s\n", charset.EncodeText(written.substr(start, end - start)).c_str());
     }
   } else {
     std::fputs(written.c_str(), output);

@@ -13,6 +13,9 @@
 std::string FormatReal(Real value, int width, int decimals);
 
 // A real as short as its 11 significant digits allow, as a user would type it: "0.2", "1e-6", "-2.5".
+// The screens' results and settings, which keep the console's 11 digits; a text that must read back as
+// the very same real (a link, a printed variant, a formula's constants) is FormulaNumberText's, which
+// may need up to 17.
 std::string ShortRealText(Real value);
 
 // The text is written as a number: optional sign, digits with an optional "." or "," and fraction,

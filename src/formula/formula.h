@@ -58,7 +58,9 @@ std::string_view FormulaFailureText(FormulaFailure failure);
 // The exact derivative by x, simplified (no 0 terms, no factors of 1, constants folded).
 Formula DifferentiateByX(const Formula& formula);
 
-// The shortest text that ParseFormula reads back as the same number: "0.1", "1250", "1e-06".
+// The shortest text that ParseFormula reads back as the same number: "0.1", "1250", "1e-06". Up to 17
+// digits, so that a formula's text, a link or a printed variant reads back as the same; the screens'
+// results and settings keep the console's 11 digits with ShortRealText instead.
 std::string FormulaNumberText(Real number);
 
 // The formula as text in the language above, with as few parentheses as its meaning needs: what

@@ -241,6 +241,22 @@ TEST(PrintEndToEnd, TheRowsComeInTheLocalesCharset) {
   EXPECT_NE(ascii.output.find("REZUL'TATY VYCISLENIJ"), std::string::npos) << ascii.output;
 }
 
+// A variant's refusal is Russian: in KOI8-R in its letters, in the C locale in the Latin stand-ins of the
+// rest of the program's text, the user's own words with them.
+TEST(PrintEndToEnd, AVariantsRefusalComesInTheLocalesCharset) {
+  const std::vector<std::string> arguments = {"--print", "newton", "--newton", "x^3-(2"};
+  const std::string utf8 = "numerical-methods: newton: нет закрывающей скобки: позиция 7\n";
+  EXPECT_EQ(RunProgram(arguments).errors, utf8);
+  const Ran koi8 = RunProgram(arguments, "", {{"LC_ALL", "ru_RU.KOI8-R"}, {"LOCPATH", TEST_LOCALES}});
+  EXPECT_EQ(koi8.status, 2);
+  EXPECT_EQ(FromCharset(koi8.errors, "KOI8-R"), utf8);
+  const Ran ascii = RunProgram(arguments, "", {{"LC_ALL", "C"}});
+  EXPECT_EQ(ascii.status, 2);
+  EXPECT_EQ(ascii.errors, "numerical-methods: newton: net zakryvausej skobki: pozicia 7\n");
+  const Ran notANumber = RunProgram({"--print", "newton", "--newton", "x^2-2", "--x0", "два"}, "", {{"LC_ALL", "C"}});
+  EXPECT_EQ(notANumber.errors, "numerical-methods: x0: ne cislo: dva\n");
+}
+
 // A variant that cannot be read stops the program before it opens any screen, as it stops --print.
 TEST(PrintEndToEnd, AVariantThatCannotBeReadEndsWithExitCode2) {
   const std::string tasks = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "console/real_format.h"
 #include "formula/formula.h"
 
 namespace {
@@ -219,6 +221,27 @@ TEST(Formula, TextReadsBack) {
     EXPECT_EQ(written, c.written) << c.text;
     const Formula back = Parsed(written);
     EXPECT_EQ(EvaluateFormula(back, 0.7, 1.3).value, EvaluateFormula(f, 0.7, 1.3).value) << c.text;
+  }
+}
+
+// The two number texts part where a real needs more than the console's 11 digits: the screens show
+// those, a formula's or a link's text reads back as the very same real.
+TEST(Formula, NumberTextsAreTheScreensDigitsOrTheExactReal) {
+  struct Case {
+    Real number;
+    const char* onScreen;
+    const char* exact;
+  } cases[] = {
+      {0.1, "0.1", "0.1"},
+      {0.1 + 0.2, "0.3", "0.30000000000000004"},
+      {std::sqrt(2.0), "1.4142135624", "1.4142135623730951"},
+      {-1e-6, "-1e-6", "-1e-06"},
+      {1250, "1250", "1250"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortRealText(c.number), c.onScreen);
+    EXPECT_EQ(FormulaNumberText(c.number), c.exact);
+    EXPECT_EQ(std::strtod(FormulaNumberText(c.number).c_str(), nullptr), c.number) << c.exact;
   }
 }
 

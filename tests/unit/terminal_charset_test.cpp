@@ -118,4 +118,24 @@ TEST(TerminalCharset, TextBesideTheScreenKeepsOneCellACharacter) {
   }
 }
 
+// The program's messages and printouts as bytes: each character as the screen would show it, the
+// user's own words with them; line ends, tabs and broken UTF-8 as they were or as '?'.
+TEST(TerminalCharset, TextBesideTheScreensComesInLettersTheCharsetHas) {
+  constexpr const char* kMessage = "задания.txt, строка 5: x0: не число: 1½ — \"два\"\t\n\xFF";
+  struct Case {
+    const char* locale;
+    const char* bytes;
+  };
+  for (const Case c : {Case{"C.UTF-8", kMessage},
+                       Case{"ru_RU.KOI8-R",
+                            "\xDA\xC1\xC4\xC1\xCE\xC9\xD1.txt, \xD3\xD4\xD2\xCF\xCB\xC1 5: x0: "
+                            "\xCE\xC5 \xDE\xC9\xD3\xCC\xCF: 1? - \"\xC4\xD7\xC1\"\t\n?"},
+                       Case{"C", "zadania.txt, stroka 5: x0: ne cislo: 1? - \"dva\"\t\n?"}}) {
+    const InLocale locale(c.locale);
+    ASSERT_TRUE(locale.Ok()) << c.locale;
+    const TerminalCharset charset;
+    EXPECT_EQ(charset.EncodeText(kMessage), c.bytes) << c.locale;
+  }
+}
+
 }  // namespace

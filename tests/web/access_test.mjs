@@ -8,7 +8,7 @@ import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import {
   clickTones, closeCleanly, firstItem, moveTo, openMethod, openProgram as openProgramOn, phoneUpright, siteUnderTest,
-  spoken, tap, waitForRow, waitForSpoken,
+  recordErrors, spoken, tap, waitForRow, waitForSpoken,
 } from "./page_harness.mjs";
 
 const site = siteUnderTest();
@@ -209,4 +209,15 @@ test("axe finds nothing serious on any screen, and the page's own texts stand ou
   await assertNoSeriousViolation(phone, "Gauss entry on a phone");
   await assertPageTextsReadable(phone);
   await closeCleanly(phone);
+});
+
+test("the refusal of a variant in the page's address is read out and stands out at 4.5:1 or more", async () => {
+  const page = await site.browser.newPage();
+  page.setDefaultTimeout(30000);
+  recordErrors(page);
+  await page.goto(site.address + "?newton=x%5E3-(2&x0=2");
+  await waitForSpoken(page, /Вариант не прочитан — адрес: newton: нет закрывающей скобки: позиция 7/);
+  await assertPageTextsReadable(page);
+  await assertNoSeriousViolation(page, "the address's refusal");
+  await closeCleanly(page);
 });

@@ -391,17 +391,36 @@ test("a variant in the page's address opens the program at its method; one that 
   for (const [query, row, text] of [
     ["?newton=x%5E2+-2&x0=1", 6, newtonTitle],  // the + a plus, not a blank
     ["?runge-kutta=x*y/2&h=0.1&to=1", 6, "░░░▒▒ ОБЫКНОВЕННЫЕ ДИФФЕРЕНЦИАЛЬНЫЕ УРАВНЕНИЯ ▒▒░░░"],
-    ["?newton=x%5E2-2&x0=one", 9, programTitle],
   ]) {
     const page = await site.browser.newPage();
     page.setDefaultTimeout(30000);
     recordErrors(page);
-    // The program's standard error, which the browser's console shows as warnings.
-    const consoleErrors = [];
-    page.on("console", (message) => message.type() === "warning" && consoleErrors.push(message.text()));
     await page.goto(site.address + query);
     await waitForRow(page, row, text);
-    if (row === 9) assert.ok(consoleErrors.some((error) => error.includes("x0: не число: one")), consoleErrors.join());
+    assert.doesNotMatch(await page.locator("#hint").innerText(), /не прочитан/);
+    await closeCleanly(page);
+  }
+});
+
+test("a variant in the page's address that cannot be read: the page says why under the title screen until a key", async () => {
+  for (const [query, why] of [
+    ["?newton=x%5E3-(2&x0=2", "адрес: newton: нет закрывающей скобки: позиция 7"],
+    ["?newton=x%5E2-2&x0=one", "адрес: x0: не число: one"],
+  ]) {
+    const page = await site.browser.newPage();
+    page.setDefaultTimeout(30000);
+    recordErrors(page);
+    await page.goto(site.address + query);
+    await waitForRow(page, 9, programTitle);
+    const hint = page.locator("#hint");
+    assert.equal(await page.locator("#hint-text").innerText(), `Вариант не прочитан — ${why}`);
+    assert.equal(await page.locator("#hint-english").innerText(), "The variant in the page's address cannot be read.");
+    assert.equal(await hint.evaluate((element) => getComputedStyle(element).color), "rgb(255, 85, 85)");
+    // Screen readers are told it with the title screen.
+    await page.waitForFunction((why) => document.getElementById("spoken-hint").textContent.includes(why), why);
+    await page.keyboard.press("ArrowDown");  // the student goes on: the title screen's own hint again
+    await page.waitForFunction(() => !document.getElementById("hint-text").textContent.includes("не прочитан"));
+    assert.notEqual(await hint.evaluate((element) => getComputedStyle(element).color), "rgb(255, 85, 85)");
     await closeCleanly(page);
   }
 });

@@ -116,6 +116,24 @@ std::string TerminalCharset::Encode(std::string_view utf8) const {
   return Convert(fromUtf8_, utf8, true, "?");
 }
 
+std::string TerminalCharset::EncodeText(std::string_view utf8) const {
+  if (utf8_) return std::string(utf8);
+  std::string shown;
+  for (std::size_t start = 0, end; start < utf8.size(); start = end) {
+    end = start + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    const std::string_view character = utf8.substr(start, end - start);
+    if (static_cast<unsigned char>(character.front()) < 0x80) {
+      shown += character;
+      continue;
+    }
+    // A glyph is the character itself or an ASCII stand-in.
+    const wchar_t glyph = GlyphsOf(character).front();
+    shown += glyph < 0x80 ? std::string(1, static_cast<char>(glyph)) : std::string(character);
+  }
+  return Encode(shown);
+}
+
 std::array<std::uint8_t, 128> TerminalCharset::Cp866OfHighBytes() const {
   std::array<std::uint8_t, 128> cp866{};
   const iconv_t toUtf32 = iconv_open("UTF-32LE", codeset_.c_str());

@@ -40,6 +40,11 @@ class TerminalCharset {
   // UTF-8 text as the terminal's bytes; a character the terminal lacks becomes '?'.
   std::string Encode(std::string_view utf8) const;
 
+  // What the program writes beside its screens (help, printouts, messages) as the terminal's bytes: each
+  // character as GlyphsOf shows it, so that Russian comes out in Latin letters where the charset has no
+  // Cyrillic; ASCII, line ends and tabs included, as it is.
+  std::string EncodeText(std::string_view utf8) const;
+
   // The code page 866 character of each byte 80h..FFh that the terminal sends, 0 where there is none:
   // in a charset other than UTF-8 such a byte is a character of its own.
   std::array<std::uint8_t, 128> Cp866OfHighBytes() const;

@@ -1,7 +1,8 @@
 // What one frame of the graphics screen costs in a terminal: CPU of all threads, wall time and bytes,
 // in 16, 256 and 24-bit colour and in sixels. A frame is the whole picture drawn again, as Ctrl+L asks.
-// The program is the one built here, or the one given on the command line (an older build, to compare).
-// Prints a Markdown table: CPU as the median over the runs, wall time and bytes over all frames.
+// The program is the one built here, and beside it, run for run, the one given on the command line (an
+// older build, to compare). Prints a Markdown table: each figure the median of its runs, a run's wall
+// time and bytes the median of its frames.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,7 +24,7 @@ using e2e::ProgramOnTerminal;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFrames = 50;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 // A frame is complete when the program has written nothing for this long.
 constexpr auto kFrameGap = 50ms;
 
@@ -77,24 +78,28 @@ double Run(const Terminal& terminal, const std::string& program, int frames, std
 }
 
 // A frame's CPU is the difference between a run with the frames and one without, divided by the frames.
-void Measure(FigureTable& table, const Terminal& terminal, const std::string& program) {
+void Measure(FigureTable& table, const Terminal& terminal, Subject subject, const std::string& program) {
   std::vector<double> wall, bytes;
   const double without = Run(terminal, program, 0, wall, bytes);
   const double with = Run(terminal, program, kFrames, wall, bytes);
-  table.Record(std::string(terminal.name) + ": CPU of all threads per frame, ms", 2, Subject::Ours,
+  table.Record(std::string(terminal.name) + ": CPU of all threads per frame, ms", 2, subject,
                (with - without) / kFrames);
-  table.Record(std::string(terminal.name) + ": wall time per frame, ms", 1, Subject::Ours, Median(wall));
-  table.Record(std::string(terminal.name) + ": bytes per frame", 0, Subject::Ours, Median(bytes));
+  table.Record(std::string(terminal.name) + ": wall time per frame, ms", 1, subject, Median(wall));
+  table.Record(std::string(terminal.name) + ": bytes per frame", 0, subject, Median(bytes));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    const std::string program = argc > 1 ? argv[1] : "";
+    // BEFORE, another build's program, is measured beside this build's, run for run.
+    const std::string before = argc > 1 ? argv[1] : "";
     FigureTable table;
     for (int run = 0; run < kRuns; ++run) {
-      for (const Terminal& terminal : kTerminals) Measure(table, terminal, program);
+      for (const Terminal& terminal : kTerminals) {
+        Measure(table, terminal, Subject::Ours, "");
+        if (!before.empty()) Measure(table, terminal, Subject::Before, before);
+      }
     }
     table.Print();
   } catch (const std::exception& error) {

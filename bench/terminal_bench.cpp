@@ -61,6 +61,8 @@ constexpr const char* kStillKeyBytes =
     "key that changes nothing, bytes (ours: Right/Left on an item; peers: Up on the first)";
 constexpr const char* kMoveLatency = "pointer move to the next item → first byte";
 constexpr const char* kKeyLatency = "Down/Up key to the next item → first byte";
+// How long a program that ends is given to be gone.
+constexpr auto kEndingTime = 500ms;
 constexpr const char* kClick =
     "click → first byte of its answer, ms (ours: on the graphics screen; dialog: on an item)";
 constexpr const char* kTitleMemory = "peak resident memory on the title screen, MB";
@@ -187,8 +189,13 @@ class Measurement {
   }
 
   // A program that does not answer the click, or takes it for something that ends it, has no figure.
+  // One that ends may still be on its way out once its last bytes have come (whiptail, which takes the
+  // report for Escape): it is given a moment to go before it is asked whether it runs.
   void ClickAnswer() {
     const std::optional<double> answer = AnswerTime(program_, [&] { Click(program_); });
+    const auto settled = SteadyClock::now() + kEndingTime;
+    while (SteadyClock::now() < settled && program_.ReadSome(10)) {
+    }
     if (answer && program_.Running()) table_.Record(kClick, 1, subject_, *answer);
   }
 
@@ -278,13 +285,14 @@ void MeasurePeer(FigureTable& table, Subject subject, const char* command) {
 }
 
 // Everything the program executes from start to end, under callgrind, with this many hover changes.
-double InstructionsWithHoverChanges(int changes) {
+double InstructionsWithHoverChanges(int changes, const std::string& programPath) {
   const std::string profile =
       (std::filesystem::temp_directory_path() / ("terminal_bench.callgrind." + std::to_string(getpid()))).string();
   // No sound card: an audio thread's work would depend on time.
   ProgramOnTerminal program(
       {.environment = {{"SDL_AUDIODRIVER", "none"}},
-       .runUnder = {"valgrind", "--tool=callgrind", "--log-file=/dev/null", "--callgrind-out-file=" + profile}});
+       .runUnder = {"valgrind", "--tool=callgrind", "--log-file=/dev/null", "--callgrind-out-file=" + profile},
+       .command = programPath.empty() ? std::vector<std::string>{} : std::vector<std::string>{programPath}});
   WaitForText(program, "ВЫЙТИ ИЗ ПРОГРАММЫ");
   program.MovePointer(kLineColumn, kFirstItemRow);
   program.ReadUntilQuiet(1s);
@@ -309,18 +317,27 @@ double InstructionsWithHoverChanges(int changes) {
   return instructions;
 }
 
-void MeasureInstructions(FigureTable& table) {
+// This build's program, or another's (given by its path) under the subject.
+void MeasureInstructions(FigureTable& table, Subject subject = Subject::Ours, const std::string& programPath = "") {
   constexpr int kFewer = 20, kMore = 220;
   const double perChange =
-      (InstructionsWithHoverChanges(kMore) - InstructionsWithHoverChanges(kFewer)) / (kMore - kFewer);
-  table.Record("instructions per hover pass (callgrind)", 0, Subject::Ours, perChange);
+      (InstructionsWithHoverChanges(kMore, programPath) - InstructionsWithHoverChanges(kFewer, programPath)) /
+      (kMore - kFewer);
+  table.Record("instructions per hover pass (callgrind)", 0, subject, perChange);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
     FigureTable table;
+    // --instructions BEFORE: the instructions of a hover pass alone, this build's beside another's.
+    if (argc == 3 && std::string(argv[1]) == "--instructions") {
+      MeasureInstructions(table);
+      MeasureInstructions(table, Subject::Before, argv[2]);
+      table.Print();
+      return 0;
+    }
     for (int run = 1; run <= kRuns; ++run) {
       std::fprintf(stderr, "run %d of %d: ours", run, kRuns);
       MeasureOurs(table);

@@ -199,17 +199,19 @@ double CpuPerChange(pid_t pid, const std::function<void(int)>& change) {
   return 1e6 * (ReadProcessFigures(pid).cpuSeconds - before) / kChanges;
 }
 
-void MeasureWindow(FigureTable& table, XServer& server, e2e::XSession& x) {
+// The program built here, or another build's under Subject::Before.
+void MeasureWindow(FigureTable& table, XServer& server, e2e::XSession& x, Subject subject = Subject::Ours,
+                   const std::string& path = NUMERICAL_METHODS) {
   server.Drain();
   const auto start = SteadyClock::now();
-  e2e::Program program(NUMERICAL_METHODS, {"--window"});
+  e2e::Program program(path, {"--window"});
   const auto [window, mapped] = server.NextMapped();
-  table.Record(kMapped, 2, Subject::Ours, MillisecondsBetween(start, mapped));
+  table.Record(kMapped, 2, subject, MillisecondsBetween(start, mapped));
   server.WaitUntil([&, window = window] { return server.RowHolds(window, MiddleOfRow(9), kCyan); });
-  table.Record(kFirstPicture, 2, Subject::Ours, MillisecondsBetween(start, SteadyClock::now()));
+  table.Record(kFirstPicture, 2, subject, MillisecondsBetween(start, SteadyClock::now()));
   std::this_thread::sleep_for(kSettled);
-  RecordTitleScreen(table, Subject::Ours, program.Pid());
-  RecordIdle(table, Subject::Ours, program.Pid(), kIdleCpu, kIdleWakeups);
+  RecordTitleScreen(table, subject, program.Pid());
+  RecordIdle(table, subject, program.Pid(), kIdleCpu, kIdleWakeups);
 
   std::vector<double> latencies;
   const auto hover = [&, window = window](int i) {
@@ -219,13 +221,13 @@ void MeasureWindow(FigureTable& table, XServer& server, e2e::XSession& x) {
     server.WaitUntil([&] { return server.RowHolds(window, MiddleOfRow(row), kYellow); });
     latencies.push_back(MillisecondsBetween(moved, SteadyClock::now()));
   };
-  table.Record(kHoverCpu, 1, Subject::Ours, CpuPerChange(program.Pid(), hover));
-  table.Record(kHoverLatency, 2, Subject::Ours, Median(latencies));
+  table.Record(kHoverCpu, 1, subject, CpuPerChange(program.Pid(), hover));
+  table.Record(kHoverLatency, 2, subject, Median(latencies));
 
   x.AskToClose(window);
   if (program.ExitCode() != 0) throw std::runtime_error("the window did not end with code 0");
   std::this_thread::sleep_for(kSettled);
-  table.Record(kLeft, 0, Subject::Ours, EndChildrenLeft());
+  table.Record(kLeft, 0, subject, EndChildrenLeft());
 }
 
 // The window's graphics screen: a 640 × 480 picture at scale 2, the driver's arrow drawn where the pointer is.
@@ -302,8 +304,10 @@ void MeasureTerminal(FigureTable& table) {
 
 }  // namespace
 
-int main() {
+// BEFORE, another build's program, has its window measured beside this build's, run for run.
+int main(int argc, char** argv) {
   try {
+    const std::string before = argc > 1 ? argv[1] : "";
     // As a plain X session or ssh -X: no session bus. Whatever a program leaves running comes to this process.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     unsetenv("XDG_RUNTIME_DIR");
@@ -315,6 +319,7 @@ int main() {
     for (int run = 1; run <= kRuns; ++run) {
       std::fprintf(stderr, "run %d of %d: window", run, kRuns);
       MeasureWindow(table, server, x);
+      if (!before.empty()) MeasureWindow(table, server, x, Subject::Before, before);
       std::fprintf(stderr, ", graphics");
       MeasureGraphics(table, server);
       std::fprintf(stderr, ", minimal X program");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/pc.h"
@@ -76,6 +77,23 @@ void ReadTypedLine() {
   }
 }
 
+// The text in code page 866. The screens write their constant lines again and again (a hover change
+// draws the menu's items anew, and converting them took a fifth of its time), so each text is
+// converted once and found again by where it is, once it is seen to hold the same.
+const std::string& Cp866OfText(std::string_view utf8) {
+  struct Converted {
+    std::string utf8;
+    std::string cp866;
+  };
+  // Texts made on the fly come and go at many places; the table is begun anew before it grows large.
+  constexpr std::size_t kMostTexts = 256;
+  static std::unordered_map<const char*, Converted> converted;
+  if (converted.size() >= kMostTexts && !converted.contains(utf8.data())) converted.clear();
+  Converted& text = converted[utf8.data()];
+  if (text.utf8 != utf8) text = {std::string(utf8), platform::Cp866OfUtf8(utf8)};
+  return text.cp866;
+}
+
 }  // namespace
 
 // The screen keys and the screen's reading go with what the screen showed.
@@ -86,7 +104,7 @@ void ClearScreen() {
 }
 void MoveCursor(int column, int row) { pc::Screen().MoveCursor(column, row); }
 void SetTextColour(int colour) { pc::Screen().SetColour(colour); }
-void WriteText(std::string_view text) { PutCp866(platform::Cp866OfUtf8(text)); }
+void WriteText(std::string_view text) { PutCp866(Cp866OfText(text)); }
 
 void WriteTextLine(std::string_view text) {
   WriteText(text);

@@ -1,16 +1,27 @@
 #include "platform/cp866.h"
 
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 
 #include "platform/cp866_table.h"
 
 namespace platform {
 namespace {
 
-const std::unordered_map<char32_t, std::uint8_t>& CodesOfCodePoints() {
+// The code of each code point below kDirectCodePoints, or kNoCode: every Cyrillic letter, box line, block
+// and shade is among them. Text is converted on every draw of a line, and a hash lookup a character cost
+// a hover change a fifth of its time.
+constexpr char32_t kDirectCodePoints = 0x2600;
+constexpr std::int16_t kNoCode = -1;
+
+const std::array<std::int16_t, kDirectCodePoints>& DirectCodes() {
   static const auto codes = [] {
-    std::unordered_map<char32_t, std::uint8_t> codes;
-    for (int code = 0; code < 256; ++code) codes.emplace(kCp866CodePoints[code], static_cast<std::uint8_t>(code));
+    std::array<std::int16_t, kDirectCodePoints> codes;
+    codes.fill(kNoCode);
+    // Downwards: where two codes show one code point, the first is its code.
+    for (int code = 255; code >= 0; --code) {
+      if (kCp866CodePoints[code] < kDirectCodePoints) codes[kCp866CodePoints[code]] = static_cast<std::int16_t>(code);
+    }
     return codes;
   }();
   return codes;
@@ -55,14 +66,20 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 char32_t UnicodeOfCp866(std::uint8_t character) { return kCp866CodePoints[character]; }
 
 std::optional<std::uint8_t> Cp866OfUnicode(char32_t codePoint) {
-  const auto& byUnicode = CodesOfCodePoints();
-  const auto found = byUnicode.find(codePoint);
-  if (found == byUnicode.end()) return std::nullopt;
-  return found->second;
+  if (codePoint < kDirectCodePoints) {
+    const std::int16_t code = DirectCodes()[codePoint];
+    if (code == kNoCode) return std::nullopt;
+    return static_cast<std::uint8_t>(code);
+  }
+  for (int code = 0; code < 256; ++code) {  // the few symbols beyond: smileys, suits, arrows
+    if (kCp866CodePoints[code] == codePoint) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
 }
 
 std::string Cp866OfUtf8(std::string_view utf8) {
   std::string out;
+  out.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     out += static_cast<char>(Cp866OfUnicode(DecodeUtf8(utf8, at)).value_or('?'));
   }

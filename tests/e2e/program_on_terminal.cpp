@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -112,9 +113,16 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch)
   size.ws_col = static_cast<unsigned short>(columns_);
   size.ws_xpixel = static_cast<unsigned short>(launch.pixelWidth);
   size.ws_ypixel = static_cast<unsigned short>(launch.pixelHeight);
+  // The terminal's modes are read before the child exists: read after the fork, they could already be
+  // the program's own, and its end would be held up against them instead of the user's.
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) std::abort();
+  tcgetattr(slave, &modesBefore_);
   startedAt_ = std::chrono::steady_clock::now();
-  child_ = forkpty(&master_, nullptr, nullptr, &size);
+  child_ = fork();
   if (child_ == 0) {
+    close(master_);
+    if (login_tty(slave) != 0) _exit(127);
     const rlimit noCoreFiles{0, 0};  // crash signals are part of the tests
     setrlimit(RLIMIT_CORE, &noCoreFiles);
     setenv("TERM", "xterm-256color", 1);
@@ -128,9 +136,9 @@ ProgramOnTerminal::ProgramOnTerminal(const Launch& launch)
     execvp(arguments[0], arguments.data());
     _exit(127);
   }
+  close(slave);
   close(resume[0]);
   resume_ = resume[1];
-  tcgetattr(master_, &modesBefore_);
   if (launch.holdTerminal) heldSlave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }

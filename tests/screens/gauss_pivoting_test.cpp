@@ -96,15 +96,6 @@ TEST_F(GaussPivotingTest, EscInTheEntryLeavesThroughTheBackButton) {
   EXPECT_TRUE(HasLine(frontEnd.PlayedTones().back().shownAtStart, 15, 23, std::string(kBackButton), kYellow));
 }
 
-bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b) {
-  for (int row = 1; row <= platform::kRows; ++row) {
-    for (int column = 1; column <= platform::kColumns; ++column) {
-      if (!(a.At(column, row) == b.At(column, row))) return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeavesThatScreenAsItWas) {
   struct Case {
     const char* typed;
@@ -150,6 +141,7 @@ TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeav
 }
 
 TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
+  ResetProgramGlobals();  // a student's variant that an earlier test left would be printed instead
   const Printed solved = PrintGauss(kSecondPivotZero, true);
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
   ASSERT_EQ(solved.report.screens.front().rows.size(), 14u);

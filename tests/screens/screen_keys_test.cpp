@@ -20,15 +20,6 @@ namespace {
 
 using platform::KeyCode;
 
-bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b) {
-  for (int row = 1; row <= platform::kRows; ++row) {
-    for (int column = 1; column <= platform::kColumns; ++column) {
-      if (!(a.At(column, row) == b.At(column, row))) return false;
-    }
-  }
-  return true;
-}
-
 class ScreenKeysTest : public ScreenTest {
  protected:
   // A method's frame whose return button loop offers S, which opens a screen with a button of its own.

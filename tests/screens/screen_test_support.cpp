@@ -36,6 +36,15 @@ testing::AssertionResult HasLine(const platform::TextScreen& screen, int column,
   return testing::AssertionSuccess();
 }
 
+bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b) {
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      if (!(a.At(column, row) == b.At(column, row))) return false;
+    }
+  }
+  return true;
+}
+
 bool RowIsBlank(const platform::TextScreen& screen, int row) {
   for (int column = 1; column <= platform::kColumns; ++column) {
     if (screen.At(column, row).character != ' ') return false;

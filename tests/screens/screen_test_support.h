@@ -19,6 +19,9 @@ std::string RowText(const platform::TextScreen& screen, int row);
 testing::AssertionResult HasLine(const platform::TextScreen& screen, int column, int row, std::string_view utf8,
                                  int colour);
 
+// Every cell of the two screens holds the same character in the same colour.
+bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b);
+
 // Every cell of the row is a blank.
 bool RowIsBlank(const platform::TextScreen& screen, int row);
 

@@ -63,16 +63,6 @@ std::vector<ShownCell> TableRow(const platform::TextScreen& screen, const std::s
   return {};
 }
 
-bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b) {
-  for (int row = 1; row <= platform::kRows; ++row) {
-    if (RowText(a, row) != RowText(b, row)) return false;
-    for (int column = 1; column <= platform::kColumns; ++column) {
-      if (a.At(column, row).attribute != b.At(column, row).attribute) return false;
-    }
-  }
-  return true;
-}
-
 class StepsViewTest : public ScreenTest {
  protected:
   void SetUp() override { StartPc(frontEnd); }

@@ -42,6 +42,17 @@ TEST(PixelScreen, TheTextScreenIsDrawnWhenWhatItShowsChanges) {
   image = pixels.PresentText(screen, moved);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->colours, Rendered(screen, moved).colours);
+
+  // Only the rows that changed are drawn again, yet the picture is the whole screen's: the cursor to
+  // another row, then the pointer off a row and onto another.
+  screen.MoveCursor(3, 20);
+  image = pixels.PresentText(screen, moved);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->colours, Rendered(screen, moved).colours);
+  const PointerState down{true, 12, 15};
+  image = pixels.PresentText(screen, down);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->colours, Rendered(screen, down).colours);
 }
 
 TEST(PixelScreen, TheGraphicsModeCoversTheTextScreenAndEachModeStartsBlack) {

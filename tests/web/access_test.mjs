@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import {
-  clickTones, closeCleanly, firstItem, moveTo, openMethod, openProgram as openProgramOn, phoneUpright, siteUnderTest,
-  recordErrors, spoken, tap, waitForRow, waitForSpoken,
+  clickTones, closeCleanly, firstItem, moveTo, openMethod, openProgram as openProgramOn, pauseClock, phoneUpright,
+  recordErrors, siteUnderTest, spoken, tap, waitForRow, waitForSpoken,
 } from "./page_harness.mjs";
 
 const site = siteUnderTest();
@@ -103,8 +103,11 @@ test("the chosen item or button is read on every change, by key, mouse and tap",
   await closeCleanly(phone);
 });
 
-test("the page has a main landmark and a heading, names the screen in its title, and shows the text field only for the entry", async () => {
+test("the page has a main landmark and a heading, the screen has the focus, the title names the screen, and the text field is there only for the entry", async () => {
   const page = await openProgram();
+  // The screen takes the keys, and a screen reader passes them on to it.
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.tabIndex]), ["screen", 0]);
+  assert.equal(await page.getByRole("application").count(), 1);
   assert.equal(await page.getByRole("main").count(), 1);
   assert.equal(await page.getByRole("heading", { level: 1, name: "ЧИСЛЕННЫЕ МЕТОДЫ" }).count(), 1);
   assert.equal(await page.title(), "ЧИСЛЕННЫЕ МЕТОДЫ");
@@ -157,11 +160,14 @@ async function assertPageTextsReadable(page) {
 
 // axe-core on the page as it is; the page's policy keeps its own files only, so axe comes in through
 // the browser's debugger, not as a script of the page.
+// axe waits on timers of its own, so the page's time runs meanwhile; the program waits for input.
 async function assertNoSeriousViolation(page, screen) {
   await page.evaluate(axeSource);
+  await page.clock.resume();
   const violations = await page.evaluate(async () => (await axe.run()).violations
     .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
+  await pauseClock(page);
   assert.deepEqual(violations, [], screen);
 }
 

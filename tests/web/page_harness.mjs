@@ -90,7 +90,14 @@ export async function openProgram(site, device = desktop) {
   await page.clock.install();
   await page.goto(site.address);
   await waitForRow(page, 9, programTitle);
+  await pauseClock(page);
   return page;
+}
+
+// From here the page's time passes only as the test lets it: on a loaded machine the test's own steps
+// take time that would otherwise run the program's waits on.
+export async function pauseClock(page) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
 }
 
 // The page ran without a script error.

@@ -8,15 +8,11 @@
 
 #include "console/console.h"
 #include "console/graphics.h"
-#include "console/key_targets.h"
-#include "console/mouse.h"
 #include "console/real_format.h"
 #include "console/screen_hint.h"
 #include "methods/newton/initial_guess_plot.h"
 
 namespace {
-
-constexpr const char* kDriverDirectory = "C:\\TP\\BGI";
 
 // The plot's box in pixels, with room for the tick values on the left and the texts below.
 constexpr int kLeft = 80;
@@ -157,16 +153,6 @@ void Mark(int column, int row, int colour, const std::string& text) {
   OutTextXY(column + 6, row - 12, text);
 }
 
-void WaitForClick() {
-  SetKeyTargets({}, kEscapeClicksInPlace);
-  SetScreenHint("Щелчок или Esc — продолжить", "Click or Esc: continue");
-  bool left = false;
-  bool right = false;
-  do {
-    ReadMouse(MouseCol, MouseRow, left, right);
-  } while (!left);
-}
-
 }  // namespace
 
 void PlotNewtonGraph(const NewtonEquation& equation) {
@@ -182,8 +168,8 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   int mode;
   InitGraph(driver, mode, kDriverDirectory);
   DrawVariantFunction(equation, IterateNewton(equation));
-  WaitForClick();
-  CloseGraph();
+  SetScreenName("метод Ньютона — график вашего варианта");
+  WaitForClickAndCloseGraph();
 }
 
 void DrawVariantFunction(const NewtonEquation& equation, const std::vector<NewtonStep>& steps) {
@@ -203,5 +189,8 @@ void DrawVariantFunction(const NewtonEquation& equation, const std::vector<Newto
   if (root && *root >= window.xFrom && *root <= window.xTo) Mark(window.Column(*root), zeroRow, kLightRed, "");
   SetColor(kGreen);
   OutTextXY(kLeft, 420, "f(x) = " + equation.text);
-  OutTextXY(kLeft, 440, root ? "корень X = " + FormatReal(*root, 3, 10) : "корня не найдено: см. сообщение");
+  const std::string rootText = root ? "корень X = " + FormatReal(*root, 3, 10) : "корня не найдено: см. сообщение";
+  OutTextXY(kLeft, 440, rootText);
+  DescribeGraphicsScreen("График f(x) = " + equation.text + " при x от " + ShortRealText(window.xFrom) + " до " +
+                         ShortRealText(window.xTo) + " с касательными шагов метода; " + rootText + ".");
 }

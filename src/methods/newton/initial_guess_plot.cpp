@@ -12,9 +12,6 @@
 
 namespace {
 
-// Where the PC kept the graphics library's driver files.
-constexpr const char* kDriverDirectory = "C:\\TP\\BGI";
-
 // The plot's origin, x = 0 and value 0, and its scales: 30 pixel columns to one unit of x; the
 // left side 30 pixels, the right side 50 pixels to one whole unit of value.
 constexpr int kOriginX = 20;
@@ -63,6 +60,10 @@ void PlotInitialGuess() {
       "Две ступенчатые линии над осью x от 0 до 13.4: малиновая — левая часть уравнения 2√x, жёлтая — "
       "правая часть cos(πx/2). Малиновая начинается ниже жёлтой и около x = 0.55 поднимается выше неё: "
       "здесь линии пересекаются, у подписи «примерно 0.2».");
+  WaitForClickAndCloseGraph();
+}
+
+void WaitForClickAndCloseGraph() {
   SetKeyTargets({}, kEscapeClicksInPlace);
   SetScreenHint("Щелчок или Esc — продолжить", "Click or Esc: continue");
 

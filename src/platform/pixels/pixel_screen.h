@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/text_screen.h"
+
 #include "platform/front_end.h"
 #include "platform/pixels/indexed_image.h"
 #include "platform/pixels/mouse_pointer.h"
@@ -25,7 +27,8 @@ class PixelScreen {
   const IndexedImage& Image() const { return graphics_ ? graphicsImage_ : textImage_; }
 
   // The text mode's picture with the screen and pointer drawn; nothing where it shows them already, or
-  // in the graphics mode, which covers the text screen until it is left.
+  // in the graphics mode, which covers the text screen until it is left. Only the rows that show
+  // something else than before are drawn again: a hover change draws two of the 25.
   const IndexedImage* PresentText(const TextScreen& screen, const PointerState& pointer);
   // The graphics mode's picture with the surface drawn, and the arrow's hot spot at that pixel where the
   // pointer is shown; nothing where it shows them already.
@@ -36,6 +39,8 @@ class PixelScreen {
   IndexedImage textImage_{kTextMode.pictureWidth, kTextMode.pictureHeight};
   IndexedImage graphicsImage_{kGraphicsMode.pictureWidth, kGraphicsMode.pictureHeight};
   std::optional<ShownText> shownText_;
+  std::optional<TextScreen> drawnScreen_;  // what the text mode's picture shows
+  PointerState drawnPointer_;
   std::optional<ShownGraphics> shownGraphics_;
 };
 

@@ -59,20 +59,23 @@ void DrawCursor(IndexedImage& image, int column, int row, std::uint8_t attribute
 }  // namespace
 
 void RenderTextScreen(const TextScreen& screen, const PointerState& pointer, IndexedImage& image) {
-  const auto attributeAt = [&](int column, int row) {
+  for (int row = 1; row <= kRows; ++row) RenderTextRow(screen, pointer, row, image);
+}
+
+void RenderTextRow(const TextScreen& screen, const PointerState& pointer, int row, IndexedImage& image) {
+  const auto attributeAt = [&](int column) {
     const std::uint8_t attribute = screen.At(column, row).attribute;
     const bool underPointer = pointer.visible && pointer.column == column - 1 && pointer.row == row - 1;
     return underPointer ? PointerAttribute(attribute) : attribute;
   };
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      DrawCell(image, column, row, screen.At(column, row).character, attributeAt(column, row));
-    }
+  for (int column = 1; column <= kColumns; ++column) {
+    DrawCell(image, column, row, screen.At(column, row).character, attributeAt(column));
   }
   // After the screen's very last cell has been written the cursor stands beyond it, off the screen.
   const int column = screen.CursorColumn();
-  const int row = screen.CursorRow();
-  if (screen.CursorShown() && column <= kColumns) DrawCursor(image, column, row, attributeAt(column, row));
+  if (screen.CursorShown() && screen.CursorRow() == row && column <= kColumns) {
+    DrawCursor(image, column, row, attributeAt(column));
+  }
 }
 
 }  // namespace platform

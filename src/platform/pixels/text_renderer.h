@@ -20,4 +20,8 @@ inline constexpr int kCursorLastLine = 14;
 // cell while visible, and the text cursor while the screen shows it.
 void RenderTextScreen(const TextScreen& screen, const PointerState& pointer, IndexedImage& image);
 
+// Draws one row (1-based) of it the same way: the row's cells, the pointer and the cursor where they
+// stand on it.
+void RenderTextRow(const TextScreen& screen, const PointerState& pointer, int row, IndexedImage& image);
+
 }  // namespace platform

@@ -65,6 +65,6 @@ struct SdlLibrary {
 };
 
 // SDL's functions; nothing where SDL 2 is not installed, with why in `missing`.
-std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing);
+[[nodiscard]] std::unique_ptr<const SdlLibrary> LoadSdl(std::string& missing);
 
 }  // namespace platform

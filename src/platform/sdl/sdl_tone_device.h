@@ -16,6 +16,6 @@ inline constexpr int kToneBufferFrames = 480;
 // use it as well as a window. The card is opened at the first tone, keeping start-up fast. Where no
 // card can be opened the device stays silent (the waits keep their time), prints nothing, and writes
 // why to the debug log if one is asked for (debug_log.h).
-std::unique_ptr<ToneDevice> MakeSdlToneDevice();
+[[nodiscard]] std::unique_ptr<ToneDevice> MakeSdlToneDevice();
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/pixels/text_renderer.h"
 #include "platform/sdl/sdl_library.h"
 #include "platform/sdl/window_manager.h"
+#include "platform/sdl/x_errors.h"
 #include "platform/vga_palette.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& t
   // own complaint to the terminal; there SDL's other drivers are tried in their usual order (the last
   // two draw into memory, which ShowsWindows then refuses). A user's own SDL_VIDEODRIVER comes first.
   if (std::getenv("WAYLAND_DISPLAY") == nullptr) sdl->SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+  PassOverMessagesToGoneWindows();
   // Only the video part of SDL is this front end's: a tone device may use SDL's audio beside it.
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = sdl->GetError();

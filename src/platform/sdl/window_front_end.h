@@ -29,7 +29,7 @@ class WindowFrontEnd final : public FrontEnd {
  public:
   // Opens the window titled "ЧИСЛЕННЫЕ МЕТОДЫ"; without a display to open it on, nothing, with the
   // reason in error.
-  static std::unique_ptr<WindowFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
+  [[nodiscard]] static std::unique_ptr<WindowFrontEnd> Open(Clock& clock, ToneDevice& tones, std::string& error);
   ~WindowFrontEnd() override;
 
   void Present(const TextScreen& screen, const PointerState& pointer) override;

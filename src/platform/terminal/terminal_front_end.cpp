@@ -138,14 +138,14 @@ void TerminalFrontEnd::PlaceScreen() {
   // Every row the terminal shows may hold another of the PC's now.
   view_ = view;
   staleRows_.set();
+  heldRows_.reset();
+  hintRow_ = -1;
   input_.Decoder().SetScreenOrigin(view_.originColumn, view_.OriginRow());
 }
 
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns && !staleRows_[row - 1]; ++column) {
-      staleRows_[row - 1] = screen.At(column, row) != shown_.At(column, row);
-    }
+    if (!std::equal(&screen.At(1, row), &screen.At(kColumns, row) + 1, &shown_.At(1, row))) staleRows_.set(row - 1);
   }
   if (pointer != shownPointer_) {
     if (shownPointer_.visible) staleRows_.set(shownPointer_.row);
@@ -169,8 +169,9 @@ void TerminalFrontEnd::Show() {
 }
 
 // Puts the cells of the stale rows into ncurses' picture of the screen; ncurses then sends only the
-// cells that changed. Only those rows: ncurses compares every cell it is given with what the terminal
-// shows, and a hover change touches two or three rows of twenty-five.
+// cells that changed. Only those rows, and in them only the cells that the picture holds otherwise:
+// ncurses compares every cell it is given with what the terminal shows, and a hover change touches two
+// or three rows of twenty-five, and of those rows the line that changes colour.
 void TerminalFrontEnd::DrawText() {
   for (int row = view_.firstRow; row <= view_.lastRow; ++row) {
     if (!staleRows_[row - 1]) continue;
@@ -178,18 +179,23 @@ void TerminalFrontEnd::DrawText() {
       const Cell& cell = shown_.At(column, row);
       const bool underPointer =
           shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
+      const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
+      const bool reversed = depth_ == ColourDepth::None && ReversedWithoutColour(cell.attribute, underPointer);
+      const HeldCell held{cell.character, attribute, reversed};
+      HeldCell& before = heldCells_[(row - 1) * kColumns + column - 1];
+      if (heldRows_[row - 1] && before == held) continue;
+      before = held;
       const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
       cchar_t drawn;
       if (depth_ == ColourDepth::None) {
-        const attr_t reversed = ReversedWithoutColour(cell.attribute, underPointer) ? A_REVERSE : A_NORMAL;
-        setcchar(&drawn, glyph, reversed, 0, nullptr);
+        setcchar(&drawn, glyph, reversed ? A_REVERSE : A_NORMAL, 0, nullptr);
       } else {
-        const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
         int pair = PairOf(attribute);
         setcchar(&drawn, glyph, NeedsBold(depth_, attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
       }
       mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
     }
+    heldRows_.set(row - 1);
   }
   DrawHint(view_.TerminalRow(kRows) + 1);
   if (shown_.CursorShown() && view_.Shows(shown_.CursorRow())) {
@@ -207,10 +213,12 @@ void TerminalFrontEnd::DrawText() {
 
 void TerminalFrontEnd::ShowHint(std::string_view text, std::string_view) { hint_ = charset_.GlyphsOf(text); }
 
-// The hint centred on the 80 columns of the PC's screen, on this terminal row if the terminal has it.
-// ncurses sends it only when it changed.
+// The hint centred on the 80 columns of the PC's screen, on this terminal row if the terminal has it;
+// put into ncurses' picture only where that does not hold it yet.
 void TerminalFrontEnd::DrawHint(int row) {
-  if (row >= LINES) return;
+  if (row >= LINES || (hintRow_ == row && drawnHint_ == hint_)) return;
+  hintRow_ = row;
+  drawnHint_ = hint_;
   std::wstring line = hint_.substr(0, kColumns);
   line.insert(0, (kColumns - line.size()) / 2, L' ');
   line.resize(kColumns, L' ');
@@ -222,6 +230,8 @@ void TerminalFrontEnd::DrawHint(int row) {
 
 void TerminalFrontEnd::EraseScreen() {
   werase(stdscr);
+  heldRows_.reset();
+  hintRow_ = -1;
   staleRows_.set();
 }
 

@@ -88,6 +88,18 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   PointerState shownPointer_;
   // The rows of shown_ that ncurses' picture of the screen does not hold yet; row 1 is bit 0.
   std::bitset<kRows> staleRows_ = std::bitset<kRows>().set();
+  // What ncurses' picture holds of each of the PC's cells, in the rows of heldRows_.
+  struct HeldCell {
+    std::uint8_t character = 0;
+    std::uint8_t attribute = 0;  // with the pointer's inversion
+    bool reversed = false;       // without colours
+    bool operator==(const HeldCell&) const = default;
+  };
+  std::array<HeldCell, kColumns * kRows> heldCells_{};
+  std::bitset<kRows> heldRows_;
+  // The hint as ncurses' picture holds it, on this terminal row; -1 where it holds none.
+  std::wstring drawnHint_;
+  int hintRow_ = -1;
   PictureScreen picture_;
 };
 

@@ -227,11 +227,13 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
 Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
   const bool own = equation.text.empty();
-  if (steps && !own) return StepsRefused("the steps are those of the program's own equation");
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
   Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
-    printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(iterations));
+    // Steps that end in a message in place of a root leave as the screen with that message does.
+    const bool stopped = iterations.back().failure.kind != NewtonFailure::Kind::kNone;
+    printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
+    printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(equation, iterations));
     return printed;
   }
   platform::HeadlessFrontEnd frontEnd;

@@ -33,5 +33,5 @@ inline constexpr char kStepsKey = 'S';
 inline constexpr const char* kStepsLabel = "шаги решения";
 inline constexpr const char* kStepsEnglishLabel = "the steps";
 
-// The key named where a screen has no steps to show: a student's own equation.
+// The key named where a screen has no steps to show: a student's own Runge–Kutta equation.
 ScreenKey UnavailableSteps();

@@ -34,6 +34,8 @@ PRINTOUTS = {
     "first zero steps": (["gauss"] + FIRST_ZERO + ["--steps"], 3),
     "newton": (["newton"], 0),
     "newton steps": (["newton", "--steps"], 0),
+    "own newton steps": (["newton", "--newton", "x^3", "--x0", "1", "--steps"], 0),
+    "own newton stopped steps": (["newton", "--newton", "ln(x)", "--x0", "-1", "--steps"], 3),
     "runge-kutta": (["runge-kutta"], 0),
     "runge-kutta steps": (["runge-kutta", "--steps"], 0),
 }
@@ -95,10 +97,22 @@ class ReportFormats(unittest.TestCase):
         steps = json.loads(printed("newton steps", "json"))["screens"][0]["blocks"][2]["table"]["rows"]
         self.assertEqual(steps[-1][4], 0.2210506395)  # the last iterate is the root
 
+    def test_a_students_steps_end_on_the_root_of_the_screen(self):
+        screens = json.loads(printed("own newton steps", "json"))["screens"]
+        step_pages = [s for s in screens if s["title"] == "Итерации метода Ньютона"]
+        self.assertEqual(len(step_pages), 3)  # twenty-two steps, eight a page
+        self.assertEqual(step_pages[0]["blocks"][:2], [{"line": "f(x) = x^3"}, {"line": "f'(x) = 3*x^2"}])
+        last = [b["table"]["rows"] for b in step_pages[-1]["blocks"] if "table" in b][0][-1]
+        self.assertEqual(last[0], 21)
+        code, screen = run(["newton", "--newton", "x^3", "--x0", "1"])
+        self.assertEqual(code, 0)
+        self.assertIn(f"{last[4]:.10f}", screen.decode("utf-8"))
+
     def test_the_messages_are_messages(self):
         for name, messages in [("zero pivot", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
                                ("first zero steps", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
-                               ("overflow steps", ["ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"])]:
+                               ("overflow steps", ["ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"]),
+                               ("own newton stopped steps", ["ПРИБЛИЖЕНИЕ 0: F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ"] * 2)]:
             document = json.loads(printed(name, "json"))
             found = [block["message"] for screen in document["screens"] for block in screen["blocks"]
                      if "message" in block]

@@ -17,10 +17,12 @@
 #include "method_frame/method_frame.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/gauss_solution.h"
+#include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
 #include "methods/rungekutta/runge_kutta.h"
 #include "platform/cp866.h"
 #include "screen_test_support.h"
+#include "variant/current_variant.h"
 
 namespace screens {
 namespace {
@@ -238,6 +240,106 @@ TEST_F(StepsViewTest, NewtonsIterationsEndOnTheRootAndShowTheQuadraticConvergenc
   EXPECT_NE(changes[0].find("0.0208083536 │ нет      │ ─"), std::string::npos) << changes[0];
   EXPECT_NE(changes[1].find("0.0002422584 │ нет      │              0.5595"), std::string::npos) << changes[1];
   EXPECT_NE(changes[2].find("0.0000000275 │ да       │              0.4689"), std::string::npos) << changes[2];
+}
+
+// A student's own f: the same iterations as its Newton screen, the last iterate being the root it shows.
+class NewtonVariantStepsTest : public StepsViewTest {
+ protected:
+  void SetVariant(const char* formula, Real x0) {
+    variant.formula = formula;
+    variant.x0 = x0;
+    CurrentVariant.newton = variant;
+  }
+
+  // A fresh PC, which forgets the variant, with the variant set again.
+  void StartWithVariant(platform::HeadlessFrontEnd& front) {
+    StartPc(front);
+    CurrentVariant.newton = variant;
+  }
+
+  platform::TextScreen NewtonScreen() {
+    platform::HeadlessFrontEnd reference;
+    StartWithVariant(reference);
+    RunUntilIdle([] {
+      DrawMethodHeader(kNewtonTitle);
+      RunNewton();
+    });
+    StartWithVariant(frontEnd);
+    return reference.Shown();
+  }
+
+  NewtonVariant variant;
+};
+
+TEST_F(NewtonVariantStepsTest, TheStepsOfAStudentsFEndOnTheRootItsScreenShows) {
+  struct Case {
+    const char* formula;
+    Real x0;
+    std::vector<KeyCode> keys;  // to the page of the last steps
+    const char* lastK;
+    const char* shownFormula;
+    const char* derivative;
+  };
+  // x³ converges slowly from 1: its twenty-two steps stand eight to a page, each page followed by their changes.
+  const Case cases[] = {{"x^2 - 2", 1, {}, "3", "x^2-2", "f'(x) = 2*x"},
+                        {"x^3",
+                         1,
+                         {KeyCode::PageDown, KeyCode::PageDown, KeyCode::PageDown, KeyCode::PageDown},
+                         "21",
+                         "x^3",
+                         "f'(x) = 3*x^2"}};
+  for (const Case& c : cases) {
+    SetVariant(c.formula, c.x0);
+    const platform::TextScreen result = NewtonScreen();
+    RunMethodWith(
+        kNewtonTitle, [] { RunNewton(); }, c.keys);
+    const std::vector<NewtonStep> iterations = IterateNewton(CurrentNewtonEquation());
+    const std::vector<ShownCell> last = TableRow(Shown(), c.lastK);
+    ASSERT_EQ(last.size(), 5u) << c.formula;
+    EXPECT_EQ(last[4].text, TextAt(result, 40, 15, 12)) << "the root of the Newton screen, " << c.formula;
+    EXPECT_EQ(last[4].text, FormatReal(iterations.back().next, 3, 10)) << c.formula;
+    EXPECT_EQ(last[4].colour, kCyan) << c.formula;
+    EXPECT_EQ(std::to_string(iterations.size() - 1), c.lastK) << c.formula;
+    // f and f′ by their formulas, in the lines' cyan from column 3.
+    for (const std::string& line : {std::string("f(x) = ") + c.shownFormula, std::string(c.derivative)}) {
+      bool named = false;
+      for (int row = 5; row <= 10; ++row) named = named || HasLine(Shown(), 3, row, line, kCyan);
+      EXPECT_TRUE(named) << line;
+    }
+  }
+}
+
+TEST_F(NewtonVariantStepsTest, AStepThatCannotBeTakenIsDashedAndTheMessageSaysWhy) {
+  SetVariant("ln(x)", -1);
+  RunMethodWith(kNewtonTitle, [] { RunNewton(); }, {});
+  const std::vector<ShownCell> first = TableRow(Shown(), "0");
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(first[1].text, "-1.0000000000");
+  for (int at = 2; at < 5; ++at) EXPECT_EQ(first[at].text, "─") << at;
+  bool said = false;
+  for (int row = 6; row <= 21; ++row) {
+    const std::string text = RowText(Shown(), row);
+    const std::size_t at = text.find("ПРИБЛИЖЕНИЕ 0: F(X): ЛОГАРИФМ");
+    said = said || (at != std::string::npos &&
+                    Shown().At(static_cast<int>(text.substr(0, at).size()) + 1, row).attribute == kLightRed);
+  }
+  EXPECT_TRUE(said) << "the Newton screen's message, in light red";
+}
+
+TEST_F(NewtonVariantStepsTest, TheGraphicsPageIsTheStudentsFWithTheseTangents) {
+  SetVariant("x^2 - 2", 1);
+  RunMethodWith(kNewtonTitle, [] { RunNewton(); }, {KeyCode::End});
+  ASSERT_TRUE(frontEnd.InGraphics());
+  platform::HeadlessFrontEnd reference;
+  StartWithVariant(reference);
+  RunUntilIdle([] { PlotNewtonGraph(CurrentNewtonEquation()); });
+  // The picture of the initial-approximation button, but for the view's own line at the bottom.
+  for (int y = 0; y < 460; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      ASSERT_EQ(frontEnd.ShownSurface().At(x, y), reference.ShownSurface().At(x, y)) << x << ", " << y;
+    }
+  }
+  StartWithVariant(frontEnd);
 }
 
 TEST_F(StepsViewTest, NewtonsGraphicsPageDrawsTheCurveAndEachTangentDownToTheAxis) {

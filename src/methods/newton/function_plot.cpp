@@ -167,7 +167,12 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   int driver = kDetect;
   int mode;
   InitGraph(driver, mode, kDriverDirectory);
-  const std::vector<NewtonStep> steps = IterateNewton(equation);
+  DrawVariantFunction(equation, IterateNewton(equation));
+  SetScreenName("метод Ньютона — график вашего варианта");
+  WaitForClickAndCloseGraph();
+}
+
+void DrawVariantFunction(const NewtonEquation& equation, const std::vector<NewtonStep>& steps) {
   const std::optional<Real> root = RootOf(steps);
   Window window{};
   ChooseXInterval(equation, root, window);
@@ -186,8 +191,6 @@ void PlotVariantFunction(const NewtonEquation& equation) {
   OutTextXY(kLeft, 420, "f(x) = " + equation.text);
   const std::string rootText = root ? "корень X = " + FormatReal(*root, 3, 10) : "корня не найдено: см. сообщение";
   OutTextXY(kLeft, 440, rootText);
-  SetScreenName("метод Ньютона — график вашего варианта");
   DescribeGraphicsScreen("График f(x) = " + equation.text + " при x от " + ShortRealText(window.xFrom) + " до " +
                          ShortRealText(window.xTo) + " с касательными шагов метода; " + rootText + ".");
-  WaitForClickAndCloseGraph();
 }

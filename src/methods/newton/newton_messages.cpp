@@ -11,7 +11,9 @@ namespace {
 constexpr int kWhatRow = 19;
 constexpr int kWhereRow = 20;
 
-std::string WhatStopped(const NewtonFailure& failure) {
+}  // namespace
+
+std::string NewtonFailureText(const NewtonFailure& failure) {
   using Kind = NewtonFailure::Kind;
   switch (failure.kind) {
     case Kind::kZeroDerivative: return "ПРОИЗВОДНАЯ РАВНА НУЛЮ";
@@ -24,8 +26,6 @@ std::string WhatStopped(const NewtonFailure& failure) {
   return "";
 }
 
-}  // namespace
-
 void DrawVariantEquation(const NewtonEquation& equation) {
   DrawLine(8, kGreen, FittedFromColumn(kLineColumn, "УРАВНЕНИЕ    " + equation.text + " = 0"));
   DrawLine(9, kGreen, FittedFromColumn(kLineColumn, "ПРОИЗВОДНАЯ  " + equation.derivativeText));
@@ -33,7 +33,7 @@ void DrawVariantEquation(const NewtonEquation& equation) {
 }
 
 void WriteNewtonFailure(const NewtonFailure& failure, std::int16_t approximation, Real x) {
-  DrawLine(kWhatRow, kLightRed, ShadedMessageLine(WhatStopped(failure)));
+  DrawLine(kWhatRow, kLightRed, ShadedMessageLine(NewtonFailureText(failure)));
   DrawLine(kWhereRow, kLightRed,
            CentredLine("ПРИБЛИЖЕНИЕ " + std::to_string(approximation) + ": X = " + ShortRealText(x)));
 }

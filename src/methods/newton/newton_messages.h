@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/real.h"
 #include "methods/newton/newton.h"
@@ -13,3 +14,6 @@ void DrawVariantEquation(const NewtonEquation& equation);
 // In light red below the table, in place of the results: why the iteration stopped, and at which
 // approximation (the initial one is number 0) it stood then.
 void WriteNewtonFailure(const NewtonFailure& failure, std::int16_t approximation, Real x);
+
+// Why the iteration stopped, in the words of that message.
+std::string NewtonFailureText(const NewtonFailure& failure);

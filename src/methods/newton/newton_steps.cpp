@@ -1,36 +1,103 @@
 #include "methods/newton/newton_steps.h"
 
+#include <algorithm>
 #include <string>
 
+#include "console/real_format.h"
 #include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/shown_numbers.h"
+#include "methods/newton/function_plot.h"
+#include "methods/newton/newton_messages.h"
 
 namespace {
 
 // The approximations with the root's 10 decimals, the ratio of the changes with 4.
 constexpr int kDecimals = 10;
 
-report::Screen IterationsPage(const std::vector<NewtonStep>& iterations) {
-  report::Screen page;
-  page.title = "Итерации метода Ньютона";
-  page.AddLine("f(x) = 2√x - cos((П∙x)/2),  f'(x) = 1/√x + sin((П∙x)/2)∙(П/2),  x(0) = 0.2");
-  page.AddLine("x(k+1) = x(k) - f(x(k))/f'(x(k)), пока |x(k+1) - x(k)| не меньше E = 0.0001");
-  report::Table& steps = page.AddTable({"k", "x(k)", "f(x(k))", "f'(x(k))", "x(k+1)"});
-  report::Table& changes = page.AddTable({"k", "|x(k+1) - x(k)|", "меньше E", "|dx(k+1)|/|dx(k)|^2"});
-  for (std::size_t k = 0; k < iterations.size(); ++k) {
+// A student's iteration may take up to the most approximations allowed: its tables are paged by this many
+// steps, a page of the steps and one of their changes, which fit the view's rows with the equation's lines.
+constexpr std::size_t kStepsPerPage = 8;
+
+const char* const kStepsTitle = "Итерации метода Ньютона";
+const char* const kChangesTitle = "Сходимость метода Ньютона";
+const char* const kIterationLine = "x(k+1) = x(k) - f(x(k))/f'(x(k)), пока |x(k+1) - x(k)| не меньше E";
+
+// A step that could not be taken holds x alone: its other cells are dashes, and a message says why.
+bool Taken(const NewtonStep& step) {
+  return step.failure.kind == NewtonFailure::Kind::kNone || step.failure.kind == NewtonFailure::Kind::kNoConvergence;
+}
+
+// The rows of both tables for the steps from first up to end.
+void AddStepRows(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations, std::size_t first,
+                 std::size_t end, report::Table& steps, report::Table& changes) {
+  const report::Cell dash = report::Words("─");
+  for (std::size_t k = first; k < end; ++k) {
     const NewtonStep& step = iterations[k];
-    const std::string number = std::to_string(k);
-    steps.rows.push_back({report::Number(number), ShownNumber(step.x, 3, kDecimals), ShownNumber(step.f, 3, kDecimals),
+    const report::Cell number = report::Number(std::to_string(k));
+    if (!Taken(step)) {
+      steps.rows.push_back({number, ShownNumber(step.x, 3, kDecimals), dash, dash, dash});
+      changes.rows.push_back({number, dash, dash, dash});
+      continue;
+    }
+    steps.rows.push_back({number, ShownNumber(step.x, 3, kDecimals), ShownNumber(step.f, 3, kDecimals),
                           ShownNumber(step.derivative, 3, kDecimals), ShownNumber(step.next, 3, kDecimals)});
     // The ratio that stays near a constant where the convergence is quadratic; none for the first step.
     const report::Cell ratio =
-        k == 0 ? report::Words("─")
-               : ShownNumber(step.change / (iterations[k - 1].change * iterations[k - 1].change), 3, 4);
-    changes.rows.push_back({report::Number(number), ShownNumber(step.change, 3, kDecimals),
-                            report::Words(step.change < kTolerance ? "да" : "нет"), ratio});
+        k == 0 ? dash : ShownNumber(step.change / (iterations[k - 1].change * iterations[k - 1].change), 3, 4);
+    changes.rows.push_back({number, ShownNumber(step.change, 3, kDecimals),
+                            report::Words(step.change < equation.eps ? "да" : "нет"), ratio});
   }
+}
+
+report::Table& AddStepsTable(report::Screen& page) {
+  return page.AddTable({"k", "x(k)", "f(x(k))", "f'(x(k))", "x(k+1)"});
+}
+report::Table& AddChangesTable(report::Screen& page) {
+  return page.AddTable({"k", "|x(k+1) - x(k)|", "меньше E", "|dx(k+1)|/|dx(k)|^2"});
+}
+
+// The PC's own equation takes three steps: one page holds its lines and both tables.
+report::Screen PcIterationsPage(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations) {
+  report::Screen page;
+  page.title = kStepsTitle;
+  page.AddLine("f(x) = 2√x - cos((П∙x)/2),  f'(x) = 1/√x + sin((П∙x)/2)∙(П/2),  x(0) = 0.2");
+  page.AddLine(std::string(kIterationLine) + " = 0.0001");
+  report::Table& steps = AddStepsTable(page);
+  AddStepRows(equation, iterations, 0, iterations.size(), steps, AddChangesTable(page));
   return page;
+}
+
+// A student's equation: its formulas, then for each run of steps a page of them and a page of their changes;
+// the last two end with the message where the iteration stopped without a root.
+std::vector<StepsPage> VariantIterationsPages(const NewtonEquation& equation,
+                                              const std::vector<NewtonStep>& iterations) {
+  const NewtonStep& last = iterations.back();
+  const std::string stopped =
+      last.failure.kind == NewtonFailure::Kind::kNone
+          ? ""
+          : "ПРИБЛИЖЕНИЕ " + std::to_string(iterations.size() - 1) + ": " + NewtonFailureText(last.failure);
+  std::vector<StepsPage> pages;
+  for (std::size_t first = 0; first < iterations.size(); first += kStepsPerPage) {
+    const std::size_t end = std::min(iterations.size(), first + kStepsPerPage);
+    report::Screen steps;
+    steps.title = kStepsTitle;
+    steps.AddLine("f(x) = " + equation.text);
+    steps.AddLine("f'(x) = " + equation.derivativeText);
+    steps.AddLine("x(0) = " + ShortRealText(equation.x0) + ",  E = " + ShortRealText(equation.eps));
+    report::Screen changes;
+    changes.title = kChangesTitle;
+    changes.AddLine(std::string(kIterationLine) + " = " + ShortRealText(equation.eps));
+    report::Table& stepsTable = AddStepsTable(steps);
+    AddStepRows(equation, iterations, first, end, stepsTable, AddChangesTable(changes));
+    if (end == iterations.size() && !stopped.empty()) {
+      steps.AddMessage(stopped);
+      changes.AddMessage(stopped);
+    }
+    pages.push_back({steps, nullptr});
+    pages.push_back({changes, nullptr});
+  }
+  return pages;
 }
 
 }  // namespace
@@ -46,18 +113,21 @@ report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations) {
   return screen;
 }
 
-std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iterations) {
+std::vector<StepsPage> NewtonStepsPages(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations) {
   report::Screen plot;
   plot.title = "Касательные метода Ньютона";
   plot.AddLine("Графический экран: f(x) и касательная каждого шага до оси x.");
-  return {{IterationsPage(iterations), nullptr}, {plot, [iterations] { PlotNewtonSteps(iterations); }}};
+  if (equation.text.empty()) {
+    return {{PcIterationsPage(equation, iterations), nullptr}, {plot, [iterations] { PlotNewtonSteps(iterations); }}};
+  }
+  // A student's f has the picture of its own screen, whose tangents are these steps.
+  std::vector<StepsPage> pages = VariantIterationsPages(equation, iterations);
+  pages.push_back({plot, [equation, iterations] { DrawVariantFunction(equation, iterations); }});
+  return pages;
 }
 
 void OfferNewtonSteps(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations) {
-  if (!equation.text.empty()) {
-    AddScreenKey(UnavailableSteps());
-    return;
-  }
   AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel,
-                [iterations] { RunStepsView(kNewtonTitle, NewtonStepsPages(iterations)); }, "", ""});
+                [equation, iterations] { RunStepsView(kNewtonTitle, NewtonStepsPages(equation, iterations)); }, "",
+                ""});
 }

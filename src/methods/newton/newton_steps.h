@@ -8,14 +8,13 @@
 // Newton's method's steps view: the iterations as a table, and a graphics screen of f with each step's
 // tangent down to the axis.
 
-// Its pages, from the iterations as they were taken.
-std::vector<StepsPage> NewtonStepsPages(const std::vector<NewtonStep>& iterations);
+// Its pages, from the equation's iterations as they were taken: those its result screen was computed from.
+std::vector<StepsPage> NewtonStepsPages(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations);
 
 // What the Newton screen's table shows, as a report: the number of approximations, the root, the residual.
 report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations);
 
-// The S key on the Newton screen: it opens the view of the program's own equation; a student's own is
-// named with the reason it has none.
+// The S key on the Newton screen: it opens the view of the equation the screen solved.
 void OfferNewtonSteps(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations);
 
 // The graphics page: f on a linear scale with its axes and ticks, and the tangents.

@@ -53,14 +53,18 @@ appstreamcli validate --no-net --pedantic "$root/$metainfo" >"$scratch/appstream
 # Infos and pedantic remarks aside, which the project's .invalid domain draws.
 if grep -E '^[EW]:' "$scratch/appstream"; then fail "appstreamcli has warnings"; fi
 
+# mandoc takes the section from the file name's last dot, so the page keeps its own name (the scratch
+# folder's random name may hold a dot followed by a digit).
+mkdir "$scratch/pages"
 for page in man1 ru/man1; do
-  zcat "$root/share/man/$page/numerical-methods.1.gz" >"$scratch/page"
-  grep -Eq '^\.TH NUMERICAL-METHODS 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$scratch/page" ||
+  unpacked="$scratch/pages/numerical-methods.1"
+  zcat "$root/share/man/$page/numerical-methods.1.gz" >"$unpacked"
+  grep -Eq '^\.TH NUMERICAL-METHODS 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$unpacked" ||
     fail "$page/numerical-methods.1 is no manual page of section 1 with a date"
   # Style remarks aside: the Russian lines are long in mandoc's escapes of Cyrillic.
-  mandoc -Tlint -W warning "$scratch/page" || fail "mandoc finds faults in $page/numerical-methods.1"
+  mandoc -Tlint -W warning "$unpacked" || fail "mandoc finds faults in $page/numerical-methods.1"
   for word in COLORTERM NO_COLOR NUMERICAL_METHODS_DEBUG_LOG Ctrl+L Ctrl+C 130; do
-    grep -q "$word" "$scratch/page" || fail "$page/numerical-methods.1 does not mention $word"
+    grep -q "$word" "$unpacked" || fail "$page/numerical-methods.1 does not mention $word"
   done
 done
 

@@ -97,21 +97,25 @@ test("on every phone, tablet and low window the screen and its panel stay in vie
   }
 });
 
+// The page refits in its own resize handler, which may run after setViewportSize returns. A listener
+// added later runs after the page's, so once it has heard the resize the page has refitted.
+async function resizeAndWaitForFit(page, width, height) {
+  await page.evaluate(() => { window.heardResize = new Promise((heard) => addEventListener("resize", heard, { once: true })); });
+  await page.setViewportSize({ width, height });
+  await page.evaluate(() => window.heardResize);
+}
+
 test("a rotation or resize fits the screen again, before the end and after it", async () => {
   const page = await openProgram(phoneUpright);
-  const fitsWidth = async () => (await page.locator("#screen").boundingBox()).width;
-  assert.ok(await fitsWidth() > 380);
-  await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().height <= 390);
+  assert.ok((await page.locator("#screen").boundingBox()).width > 380);
+  await resizeAndWaitForFit(page, 844, 390);
   await assertLaidOut(page, "on its side");
   await tap(page, 40, 17);  // the exit item
   await page.clock.runFor(clickTones);
   await page.locator("#end-notice").waitFor();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().width > 380);
+  await resizeAndWaitForFit(page, 390, 844);
   await assertLaidOut(page, "upright again after the end");
-  await page.setViewportSize({ width: 667, height: 375 });
-  await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().height <= 375);
+  await resizeAndWaitForFit(page, 667, 375);
   await assertLaidOut(page, "on its side after the end");
   await closeCleanly(page);
 });

@@ -87,11 +87,7 @@ void WriteTableRow(const RungeKuttaEquation& equation, int i, const RungeKuttaSt
   }
   WriteRealAt(18, row, step.nextY, 3, 8);
   WriteRealAt(37, row, step.analytic, 3, 8);
-  if (equation.text.empty()) {
-    WriteRealAt(53, row, step.nextX, 3, 1);
-  } else {
-    WriteAt(53, row, ShortRealText(step.nextX));  // a student's step may need more than one decimal
-  }
+  WriteRealAt(53, row, step.nextX, 3, equation.xDecimals);
   WriteRealAt(61, row, step.residual, 3, 10);
 }
 

@@ -31,6 +31,8 @@ struct RungeKuttaEquation {
   Real halfStep = 0.05;
   Real sixthOfStep = 1.0 / 60;
   int steps = kSteps;
+  // The decimals of the table's x: the PC's one, or as many as a student's step and start need.
+  int xDecimals = 1;
   // The solution y(x), or none: then the error column is Runge's estimate from the half step.
   std::function<FormulaValue(Real)> exact;
   // A student's own equation and solution as the screen shows them; empty for the PC's own.

@@ -9,6 +9,7 @@
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
+#include "methods/gauss/gauss_report.h"
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/result_screen.h"
 
@@ -18,9 +19,11 @@ namespace {
 constexpr int kResultColumn = 4;
 constexpr int kResultTitleRow = 9;
 constexpr std::string_view kPivotingTitle = "           ░░░░░▓▓▓▓▓ С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА ▓▓▓▓▓░░░░░     ";
+constexpr std::string_view kPivotingTitleWords = "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА";
 constexpr int kExchangesRow = 8;
 
 constexpr std::string_view kSingularMessage = "       ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░         ";
+constexpr std::string_view kSingularMessageWords = "МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА";
 constexpr int kSingularStepRow = 11;
 
 std::string ExchangesText(const std::vector<EliminationStep>& steps) {
@@ -30,6 +33,11 @@ std::string ExchangesText(const std::vector<EliminationStep>& steps) {
     exchanges += (exchanges.empty() ? " " : ", ") + std::to_string(step.k) + " И " + std::to_string(step.exchangedRow);
   }
   return exchanges.empty() ? "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ" : "ПЕРЕСТАВЛЕНЫ СТРОКИ:" + exchanges;
+}
+
+std::string SingularStepText(int step) {
+  const std::string k = std::to_string(step);
+  return "НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА";
 }
 
 // The cells typed before the screen opened, in the grid as the result screen writes numbers.
@@ -95,6 +103,19 @@ void DrawSingularMatrixMessage(int step) {
   DrawMethodHeader(kGaussTitle);
   DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
-  const std::string k = std::to_string(step);
-  DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));
+  DrawLine(kSingularStepRow, kLightRed, CentredLine(SingularStepText(step)));
+}
+
+report::Screen GaussPivotingReport(const CoefficientMatrix& entered, const GaussSolution& solution) {
+  report::Screen screen;
+  screen.title = kPivotingTitleWords;
+  if (!solution.solvable) {
+    screen.AddMessage(std::string(kSingularMessageWords));
+    screen.AddMessage(SingularStepText(solution.zeroPivot));
+    return screen;
+  }
+  screen.AddLine(ExchangesText(solution.steps));
+  const report::Screen results = GaussResultReport(entered, solution);
+  screen.blocks.insert(screen.blocks.end(), results.blocks.begin(), results.blocks.end());
+  return screen;
 }

@@ -4,6 +4,7 @@
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/gauss_solution.h"
+#include "report/screen_report.h"
 
 // Gauss elimination with the choice of the leading element (partial pivoting by column), beside the
 // plain method: it solves a system whose pivot in place is 0, and names the rows it exchanged.
@@ -29,3 +30,7 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 // Clears the screen to the Gauss header and says in light red that the matrix is singular, and at
 // which step its column held nothing but zeros.
 void DrawSingularMatrixMessage(int step);
+
+// What the screen with pivoting shows, as a report: the rows exchanged, then the result screen's
+// matrices, roots and residuals under the method's title; or the singular matrix's message.
+report::Screen GaussPivotingReport(const CoefficientMatrix& entered, const GaussSolution& solution);

@@ -1,5 +1,6 @@
 #include "methods/rungekutta/runge_kutta.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,15 +42,9 @@ void WriteRealAt(int column, int row, Real value, int width, int decimals) {
 // A student's equation, its solution or the estimate that stands in its place, and the initial
 // conditions, as the PC's screen names its own.
 void WriteVariantHeadings(const RungeKuttaEquation& equation) {
-  const std::string solution =
-      equation.exact ? ", точное решение y = " + equation.exactText : ", погрешность - оценка Рунге по шагу h/2";
-  WriteAt(kHeadingColumn, 8, FittedFromColumn(kHeadingColumn, "Уравнение y' = " + equation.text + solution));
-  const std::string x0 = ShortRealText(equation.x0);
-  const std::string end = ShortRealText(equation.x0 + equation.steps * equation.h);
-  WriteAt(kHeadingColumn, 9,
-          FittedFromColumn(kHeadingColumn, "Начальные условия: h = " + ShortRealText(equation.h) + ", X0 = " + x0 +
-                                               ", Y(X0) = " + ShortRealText(equation.y0) + " в интервале [" + x0 + ";" +
-                                               end + "]"));
+  const std::array<std::string, 2> lines = RungeKuttaVariantHeadings(equation);
+  WriteAt(kHeadingColumn, 8, FittedFromColumn(kHeadingColumn, lines[0]));
+  WriteAt(kHeadingColumn, 9, FittedFromColumn(kHeadingColumn, lines[1]));
 }
 
 void WriteHeadings(const RungeKuttaEquation& equation) {
@@ -65,23 +60,12 @@ void WriteHeadings(const RungeKuttaEquation& equation) {
   WriteAt(kHeadingColumn, 11, "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓░░░░░░░░░░░░░░░░░░░▓▓▓▓▓░░░░░░░░░░░░░░░░░");
 }
 
-std::string WhatStopped(const RungeKuttaStop& stop) {
-  using Kind = RungeKuttaStop::Kind;
-  switch (stop.kind) {
-    case Kind::kSlopeUndefined: return "F(X,Y): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kExactUndefined: return "Y(X): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kBeyondRealType: return "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ";
-    case Kind::kNone: break;
-  }
-  return "";
-}
-
 // Row i: the numerical solution at the step's new x, the value it is compared with, x itself and their
 // difference, each under its heading; or, for a step that was stopped, why.
 void WriteTableRow(const RungeKuttaEquation& equation, int i, const RungeKuttaStep& step) {
   const int row = i + kFirstTableRow - 1;
   if (step.stop.kind != RungeKuttaStop::Kind::kNone) {
-    DrawLine(row, kLightRed, ShadedMessageLine("ШАГ " + std::to_string(i) + ": " + WhatStopped(step.stop)));
+    DrawLine(row, kLightRed, ShadedMessageLine(RungeKuttaStopText(i, step.stop)));
     SetTextColour(kRed);  // the table's colour, which the header left set
     return;
   }
@@ -158,6 +142,28 @@ bool CompareStep(const RungeKuttaEquation& equation, Real byHalfSteps, RungeKutt
 }
 
 }  // namespace
+
+std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& equation) {
+  const std::string solution =
+      equation.exact ? ", точное решение y = " + equation.exactText : ", погрешность - оценка Рунге по шагу h/2";
+  const std::string x0 = ShortRealText(equation.x0);
+  const std::string end = ShortRealText(equation.x0 + equation.steps * equation.h);
+  return {"Уравнение y' = " + equation.text + solution, "Начальные условия: h = " + ShortRealText(equation.h) +
+                                                            ", X0 = " + x0 + ", Y(X0) = " + ShortRealText(equation.y0) +
+                                                            " в интервале [" + x0 + ";" + end + "]"};
+}
+
+std::string RungeKuttaStopText(int i, const RungeKuttaStop& stop) {
+  using Kind = RungeKuttaStop::Kind;
+  std::string what;
+  switch (stop.kind) {
+    case Kind::kSlopeUndefined: what = "F(X,Y): " + UpperCase(FormulaFailureText(stop.why)); break;
+    case Kind::kExactUndefined: what = "Y(X): " + UpperCase(FormulaFailureText(stop.why)); break;
+    case Kind::kBeyondRealType: what = "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"; break;
+    case Kind::kNone: break;
+  }
+  return "ШАГ " + std::to_string(i) + ": " + what;
+}
 
 RungeKuttaEquation PcRungeKuttaEquation() {
   RungeKuttaEquation equation;

@@ -4,6 +4,7 @@
 // Runge–Kutta method with step 0.1 and tabulated beside its analytic solution exp(x² / 4); or a
 // student's own y' = f(x, y).
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ void SolveRungeKutta(std::vector<RungeKuttaStep>& steps, const RungeKuttaEquatio
 
 // The steps from y(x0) = y0, each as it was taken; the last one holds the stop, if one came.
 std::vector<RungeKuttaStep> IntegrateRungeKutta(const RungeKuttaEquation& equation = PcRungeKuttaEquation());
+
+// A student's equation's heading lines, rows 8 and 9, whole: the screen cuts a line too long for it.
+std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& equation);
+
+// Why step i (counted from 1) was stopped, as its row says: "ШАГ 1: F(X,Y): ДЕЛЕНИЕ НА НУЛЬ".
+std::string RungeKuttaStopText(int i, const RungeKuttaStop& stop);
 
 // The rows of the steps from first (counted from 0) on, as many as fit on rows 12 to 21: a step that
 // was stopped shows as the message of why, in light red.

@@ -9,7 +9,6 @@
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
-#include "methods/gauss/gauss_report.h"
 #include "methods/gauss/gauss_solution.h"
 #include "methods/gauss/result_screen.h"
 
@@ -19,14 +18,22 @@ namespace {
 constexpr int kResultColumn = 4;
 constexpr int kResultTitleRow = 9;
 constexpr std::string_view kPivotingTitle = "           ░░░░░▓▓▓▓▓ С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА ▓▓▓▓▓░░░░░     ";
-constexpr std::string_view kPivotingTitleWords = "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА";
 constexpr int kExchangesRow = 8;
 
 constexpr std::string_view kSingularMessage = "       ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░         ";
-constexpr std::string_view kSingularMessageWords = "МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА";
 constexpr int kSingularStepRow = 11;
 
-std::string ExchangesText(const std::vector<EliminationStep>& steps) {
+// The cells typed before the screen opened, in the grid as the result screen writes numbers.
+void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
+  for (int cell = 0; cell < entered; ++cell) {
+    MoveCursor(7 * (cell % kMatrixColumns + 1) + 16, 2 * (cell / kMatrixColumns + 1) + 9);
+    WriteReal(matrix.elements[cell], 2, 2);
+  }
+}
+
+}  // namespace
+
+std::string RowExchangesText(const std::vector<EliminationStep>& steps) {
   std::string exchanges;
   for (const EliminationStep& step : steps) {
     if (step.exchangedRow == 0) continue;
@@ -39,16 +46,6 @@ std::string SingularStepText(int step) {
   const std::string k = std::to_string(step);
   return "НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА";
 }
-
-// The cells typed before the screen opened, in the grid as the result screen writes numbers.
-void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
-  for (int cell = 0; cell < entered; ++cell) {
-    MoveCursor(7 * (cell % kMatrixColumns + 1) + 16, 2 * (cell / kMatrixColumns + 1) + 9);
-    WriteReal(matrix.elements[cell], 2, 2);
-  }
-}
-
-}  // namespace
 
 ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered) {
   return {'P',
@@ -96,7 +93,7 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
   MoveCursor(kResultColumn, kResultTitleRow);
   SetTextColour(kCyan);
   WriteText(kPivotingTitle);
-  DrawLine(kExchangesRow, kCyan, CentredLine(ExchangesText(solution.steps)));
+  DrawLine(kExchangesRow, kCyan, CentredLine(RowExchangesText(solution.steps)));
 }
 
 void DrawSingularMatrixMessage(int step) {
@@ -104,18 +101,4 @@ void DrawSingularMatrixMessage(int step) {
   DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
   DrawLine(kSingularStepRow, kLightRed, CentredLine(SingularStepText(step)));
-}
-
-report::Screen GaussPivotingReport(const CoefficientMatrix& entered, const GaussSolution& solution) {
-  report::Screen screen;
-  screen.title = kPivotingTitleWords;
-  if (!solution.solvable) {
-    screen.AddMessage(std::string(kSingularMessageWords));
-    screen.AddMessage(SingularStepText(solution.zeroPivot));
-    return screen;
-  }
-  screen.AddLine(ExchangesText(solution.steps));
-  const report::Screen results = GaussResultReport(entered, solution);
-  screen.blocks.insert(screen.blocks.end(), results.blocks.begin(), results.blocks.end());
-  return screen;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/screen_keys.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
 #include "methods/gauss/gauss_solution.h"
-#include "report/screen_report.h"
 
 // Gauss elimination with the choice of the leading element (partial pivoting by column), beside the
 // plain method: it solves a system whose pivot in place is 0, and names the rows it exchanged.
@@ -31,6 +34,9 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 // which step its column held nothing but zeros.
 void DrawSingularMatrixMessage(int step);
 
-// What the screen with pivoting shows, as a report: the rows exchanged, then the result screen's
-// matrices, roots and residuals under the method's title; or the singular matrix's message.
-report::Screen GaussPivotingReport(const CoefficientMatrix& entered, const GaussSolution& solution);
+// The screen's words, which its report shares: its title, the line that names the rows exchanged
+// ("ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3"), and the singular matrix's message with the line of its step.
+inline constexpr std::string_view kPivotingTitleWords = "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА";
+std::string RowExchangesText(const std::vector<EliminationStep>& steps);
+inline constexpr std::string_view kSingularMatrixWords = "МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА";
+std::string SingularStepText(int step);

@@ -32,8 +32,6 @@ struct RungeKuttaEquation {
   Real halfStep = 0.05;
   Real sixthOfStep = 1.0 / 60;
   int steps = kSteps;
-  // The decimals of the table's x: the PC's one, or as many as a student's step and start need.
-  int xDecimals = 1;
   // The solution y(x), or none: then the error column is Runge's estimate from the half step.
   std::function<FormulaValue(Real)> exact;
   // A student's own equation and solution as the screen shows them; empty for the PC's own.
@@ -68,6 +66,10 @@ struct RungeKuttaStep {
   RungeKuttaStop stop;
 };
 
+// Why the step with this number (from 1) was stopped, as the table says it: "ШАГ 3: ПЕРЕПОЛНЕНИЕ ПРИ
+// ВЫЧИСЛЕНИЯХ".
+std::string RungeKuttaStopMessage(int number, const RungeKuttaStop& stop);
+
 // The method's screen flow, on the frame that DrawMethodHeader has drawn; returns when the user leaves it.
 // V opens the screen of the student's own variant, after which the screen opens anew.
 void RunRungeKutta();
@@ -85,8 +87,9 @@ std::vector<RungeKuttaStep> IntegrateRungeKutta(const RungeKuttaEquation& equati
 // A student's equation's heading lines, rows 8 and 9, whole: the screen cuts a line too long for it.
 std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& equation);
 
-// Why step i (counted from 1) was stopped, as its row says: "ШАГ 1: F(X,Y): ДЕЛЕНИЕ НА НУЛЬ".
-std::string RungeKuttaStopText(int i, const RungeKuttaStop& stop);
+// The decimals of the table's x, each x with the same as in the PC's own table: as many as the step and
+// the start take, at least one, so that h = 0.25 gives 0.25, 0.50, 0.75, 1.00.
+int RungeKuttaXDecimals(const RungeKuttaEquation& equation);
 
 // The rows of the steps from first (counted from 0) on, as many as fit on rows 12 to 21: a step that
 // was stopped shows as the message of why, in light red.

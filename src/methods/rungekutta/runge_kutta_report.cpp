@@ -18,11 +18,12 @@ report::Screen RungeKuttaScreenReport(const RungeKuttaEquation& equation, const 
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const RungeKuttaStep& step = steps[i];
     if (step.stop.kind != RungeKuttaStop::Kind::kNone) {
-      screen.AddMessage(RungeKuttaStopText(static_cast<int>(i) + 1, step.stop));
+      screen.AddMessage(RungeKuttaStopMessage(static_cast<int>(i) + 1, step.stop));
       break;
     }
     table.rows.push_back({ShownNumber(step.nextY, 3, 8), ShownNumber(step.analytic, 3, 8),
-                          ShownNumber(step.nextX, 3, equation.xDecimals), ShownNumber(step.residual, 3, 10)});
+                          ShownNumber(step.nextX, 3, RungeKuttaXDecimals(equation)),
+                          ShownNumber(step.residual, 3, 10)});
   }
   return screen;
 }

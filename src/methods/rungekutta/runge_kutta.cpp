@@ -65,23 +65,13 @@ void WriteHeadings(const RungeKuttaEquation& equation) {
   WriteAt(kHeadingColumn, 11, "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓░░░░░░░░░░░░░░░░░░░▓▓▓▓▓░░░░░░░░░░░░░░░░░");
 }
 
-std::string WhatStopped(const RungeKuttaStop& stop) {
-  using Kind = RungeKuttaStop::Kind;
-  switch (stop.kind) {
-    case Kind::kSlopeUndefined: return "F(X,Y): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kExactUndefined: return "Y(X): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kBeyondRealType: return "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ";
-    case Kind::kNone: break;
-  }
-  return "";
-}
-
-// Row i: the numerical solution at the step's new x, the value it is compared with, x itself and their
-// difference, each under its heading; or, for a step that was stopped, why.
-void WriteTableRow(const RungeKuttaEquation& equation, int i, const RungeKuttaStep& step) {
+// Row i of the page: the numerical solution at the new x of the step with this number (from 1), the value
+// it is compared with, x itself and their difference, each under its heading; or, for a step that was
+// stopped, why.
+void WriteTableRow(const RungeKuttaEquation& equation, int i, int number, const RungeKuttaStep& step) {
   const int row = i + kFirstTableRow - 1;
   if (step.stop.kind != RungeKuttaStop::Kind::kNone) {
-    DrawLine(row, kLightRed, ShadedMessageLine("ШАГ " + std::to_string(i) + ": " + WhatStopped(step.stop)));
+    DrawLine(row, kLightRed, ShadedMessageLine(RungeKuttaStopMessage(number, step.stop)));
     SetTextColour(kRed);  // the table's colour, which the header left set
     return;
   }
@@ -163,6 +153,18 @@ bool CompareStep(const RungeKuttaEquation& equation, Real byHalfSteps, RungeKutt
 
 }  // namespace
 
+std::string RungeKuttaStopMessage(int number, const RungeKuttaStop& stop) {
+  const std::string head = "ШАГ " + std::to_string(number) + ": ";
+  using Kind = RungeKuttaStop::Kind;
+  switch (stop.kind) {
+    case Kind::kSlopeUndefined: return head + "F(X,Y): " + UpperCase(FormulaFailureText(stop.why));
+    case Kind::kExactUndefined: return head + "Y(X): " + UpperCase(FormulaFailureText(stop.why));
+    case Kind::kBeyondRealType: return head + "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ";
+    case Kind::kNone: break;
+  }
+  return "";
+}
+
 RungeKuttaEquation PcRungeKuttaEquation() {
   RungeKuttaEquation equation;
   equation.slope = [](Real x, Real y) { return FormulaValue{Slope(x, y)}; };
@@ -229,6 +231,6 @@ std::vector<RungeKuttaStep> IntegrateRungeKutta(const RungeKuttaEquation& equati
 void WriteRungeKuttaRows(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps, int first) {
   const int count = static_cast<int>(steps.size());
   for (int at = first; at < count && at < first + kRungeKuttaPageRows; ++at) {
-    WriteTableRow(equation, at - first + 1, steps[at]);
+    WriteTableRow(equation, at - first + 1, at + 1, steps[at]);
   }
 }

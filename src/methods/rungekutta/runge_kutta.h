@@ -65,6 +65,10 @@ struct RungeKuttaStep {
   RungeKuttaStop stop;
 };
 
+// Why the step with this number (from 1) was stopped, as the table says it: "ШАГ 3: ПЕРЕПОЛНЕНИЕ ПРИ
+// ВЫЧИСЛЕНИЯХ".
+std::string RungeKuttaStopMessage(int number, const RungeKuttaStop& stop);
+
 // The method's screen flow, on the frame that DrawMethodHeader has drawn; returns when the user leaves it.
 // V opens the screen of the student's own variant, after which the screen opens anew.
 void RunRungeKutta();

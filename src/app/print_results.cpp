@@ -22,8 +22,10 @@
 #include "methods/gauss/pivoting.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
+#include "methods/newton/newton_report.h"
 #include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
+#include "methods/rungekutta/runge_kutta_report.h"
 #include "methods/rungekutta/runge_kutta_steps.h"
 #include "platform/cp866.h"
 #include "platform/headless/headless_front_end.h"
@@ -42,9 +44,6 @@ constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
 constexpr int kLastNewtonRow = 20;
-// Newton's count of approximations stands here, unless a message stands in place of the results.
-constexpr int kNewtonCountColumn = 40;
-constexpr int kNewtonCountRow = 13;
 
 // Runs a method's screen on a fresh PC, as the main program starts it, until the screen waits for input
 // that the script does not hold.
@@ -116,27 +115,6 @@ std::vector<report::Screen> StepsScreens(std::string_view methodTitle, const std
 
 // The result screen's report with the rows the screen showed.
 report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
-  screen.rows = std::move(rows);
-  return screen;
-}
-
-// A screen that the report has no structure of: its rows as lines of words and numbers, without box lines
-// and shades.
-report::Screen ScreenOfRows(std::string title, std::vector<std::string> rows) {
-  report::Screen screen;
-  screen.title = std::move(title);
-  for (const std::string& row : rows) {
-    std::string words;
-    for (const char character : platform::Cp866OfUtf8(row)) {
-      const auto code = static_cast<unsigned char>(character);
-      const bool drawing = code >= 0xB0 && code <= 0xDF;  // shades and box lines
-      const char shown = drawing ? ' ' : character;
-      if (shown == ' ' && (words.empty() || words.back() == ' ')) continue;
-      words += shown;
-    }
-    if (!words.empty() && words.back() == ' ') words.pop_back();
-    if (!words.empty()) screen.AddLine(platform::Utf8OfCp866(words));
-  }
   screen.rows = std::move(rows);
   return screen;
 }
@@ -214,7 +192,7 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
   if (steps && (pivot || entered(1, 1) != 0)) {
     printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution, choice));
   } else if (pivot) {
-    printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
+    printed.report.screens = {WithRows(GaussPivotingReport(entered, solution), std::move(rows))};
   } else {
     printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
   }
@@ -223,7 +201,6 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
 
 Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
-  const bool own = equation.text.empty();
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
   Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
@@ -238,17 +215,15 @@ Printed PrintNewton(bool steps) {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
+  const bool rootShown = NewtonOutcomeOf(iterations, equation).failure.kind == NewtonFailure::Kind::kNone;
   printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
-  printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
-                                : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};
+  printed.report.screens = {WithRows(NewtonScreenReport(equation, iterations), std::move(rows))};
   return printed;
 }
 
 Printed PrintRungeKutta(bool withSteps) {
   const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
-  const bool own = equation.text.empty();
   // A table longer than one page is shown page by page, each with a click more on its page line: the
   // first page whole, the others from that line on.
   const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
@@ -272,8 +247,7 @@ Printed PrintRungeKutta(bool withSteps) {
         ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
     shownRows.insert(shownRows.end(), rows.begin(), rows.end());
   }
-  printed.report.screens = {own ? WithRows(RungeKuttaResultReport(steps), std::move(shownRows))
-                                : ScreenOfRows("Рунге - Кутта", std::move(shownRows))};
+  printed.report.screens = {WithRows(RungeKuttaScreenReport(equation, steps), std::move(shownRows))};
   return printed;
 }
 

@@ -45,7 +45,15 @@ PRINTOUTS = {
                                        "--h", "0.1", "--count", "25", "--steps"], 3),
     "pivot steps": (["gauss", "--pivot"] + SECOND_PIVOT_ZERO + ["--steps"], 0),
     "singular pivot steps": (["gauss", "--pivot"] + SINGULAR + ["--steps"], 3),
+    "pivoting": (["gauss", "--pivot"] + SECOND_PIVOT_ZERO, 0),
+    "singular pivoting": (["gauss", "--pivot"] + FIRST_ZERO, 3),
+    "own newton": (["newton", "--newton", "x^3-2*x-5", "--x0", "2"], 0),
+    "own newton stopped": (["newton", "--newton", "ln(x)", "--x0", "-1"], 3),
+    "own runge-kutta": (["runge-kutta", "--runge-kutta", "y", "--h", "0.125", "--count", "12"], 0),
+    "own runge-kutta exact": (["runge-kutta", "--runge-kutta", "y", "--to", "1", "--exact", "exp(x)"], 0),
+    "own runge-kutta stopped": (["runge-kutta", "--runge-kutta", "y^2", "--h", "0.5", "--count", "10"], 3),
 }
+WITHOUT_NUMBERS = {"first zero steps", "zero pivot", "singular pivoting", "own newton stopped"}
 
 NUMBER = re.compile(r"-?\d+\.\d+")
 
@@ -91,7 +99,7 @@ class ReportFormats(unittest.TestCase):
                 self.assertEqual(table_numbers_of_csv(printed(name, "csv")), written)
                 # Every number of a table stands on the text's rows as the screen prints it.
                 shown = set(NUMBER.findall(printed(name, "text")))
-                self.assertTrue(written or name == "first zero steps" or name == "zero pivot")
+                self.assertTrue(written or name in WITHOUT_NUMBERS)
                 for number in written:
                     self.assertIn(number, shown)
 
@@ -103,6 +111,29 @@ class ReportFormats(unittest.TestCase):
             self.assertEqual([float(n) for n in row.split()], values)
         steps = json.loads(printed("newton steps", "json"))["screens"][0]["blocks"][2]["table"]["rows"]
         self.assertEqual(steps[-1][4], 0.2210506395)  # the last iterate is the root
+
+    def test_a_students_screens_and_pivoting_have_the_tables_of_the_programs_own(self):
+        pivoting = json.loads(printed("pivoting", "json"))["screens"][0]
+        self.assertEqual(pivoting["title"], "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА")
+        self.assertEqual(pivoting["blocks"][0], {"line": "ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3"})
+        tables = [block["table"] for block in pivoting["blocks"] if "table" in block]
+        self.assertEqual([table["headings"] for table in tables],
+                         [["x1", "x2", "x3", "x4", "b"]] * 2 + [["X1", "X2", "X3", "X4"], ["1", "2", "3", "4"]])
+        self.assertEqual(tables[2]["rows"], [[1.0, 1.0, 1.0, 1.0]])
+        newton = json.loads(printed("own newton", "json"))["screens"][0]
+        self.assertEqual(newton["blocks"][0], {"line": "УРАВНЕНИЕ    x^3-2*x-5 = 0"})
+        table = newton["blocks"][3]["table"]
+        self.assertEqual(table["headings"], ["ЧИСЛО ПРИБЛИЖЕНИЙ", "КОРЕНЬ УРАВНЕНИЯ", "НЕВЯЗКА"])
+        self.assertEqual(table["rows"], [[3, 2.0945514817, 0.0000000017]])
+        # Every page of a long table, in one, row for row the text's.
+        for name, headings in [("own runge-kutta", ["Y(i+1)(числен.)", "Y(i+1)(шаг h/2)", "X", "оценка Рунге"]),
+                               ("own runge-kutta exact", ["Y(i+1)(числен.)", "Y(i+1)(аналит.)", "X", "невязка"])]:
+            table = json.loads(printed(name, "json"))["screens"][0]["blocks"][1]["table"]
+            self.assertEqual(table["headings"], headings)
+            rows = [row.split() for row in printed(name, "text").splitlines()[4:] if "СТРОКИ" not in row]
+            self.assertEqual(table["rows"], [[float(number) for number in row] for row in rows])
+            records = [r[1:] for r in csv.reader(io.StringIO(printed(name, "csv"))) if r[0] == "row"]
+            self.assertEqual(records, rows)
 
     def test_a_students_steps_end_on_the_root_of_the_screen(self):
         screens = json.loads(printed("own newton steps", "json"))["screens"]
@@ -159,7 +190,12 @@ class ReportFormats(unittest.TestCase):
                                ("overflow steps", ["ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"]),
                                ("own newton stopped steps", ["ПРИБЛИЖЕНИЕ 0: F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ"] * 2),
                                ("own runge-kutta stopped steps",
-                                ["ШАГ 15: F(X,Y): КОРЕНЬ ИЗ ОТРИЦАТЕЛЬНОГО ЧИСЛА"] * 2)]:
+                                ["ШАГ 15: F(X,Y): КОРЕНЬ ИЗ ОТРИЦАТЕЛЬНОГО ЧИСЛА"] * 2),
+                               ("singular pivoting",
+                                ["МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА", "НА ШАГЕ 3 В СТОЛБЦЕ 3 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"]),
+                               ("own newton stopped",
+                                ["F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ", "ПРИБЛИЖЕНИЕ 0: X = -1"]),
+                               ("own runge-kutta stopped", ["ШАГ 3: ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"])]:
             document = json.loads(printed(name, "json"))
             found = [block["message"] for screen in document["screens"] for block in screen["blocks"]
                      if "message" in block]

@@ -135,7 +135,7 @@ TEST_F(OwnRungeKuttaStepsTest, TheSlopesAndIncrementsAreThoseTheTableWasComputed
   EXPECT_NE(RowText(Shown(), 5).find("Наклоны на каждом шаге  (2/3)"), std::string::npos);
   const std::vector<ShownCell> first = TableRow(Shown(), "1");
   ASSERT_EQ(first.size(), 7u);
-  EXPECT_EQ(first[1].text, "0");
+  EXPECT_EQ(first[1].text, "0.0");
   EXPECT_EQ(first[3].text, "1.00000000");  // k1 = f(0, 1)
   EXPECT_EQ(first[4].text, "1.10000000");  // k2 = f(0.05, 1 + 0.05)
   // Each step starts where the table's step before ended.
@@ -190,7 +190,7 @@ TEST_F(OwnRungeKuttaStepsTest, ALongIntegrationTakesTenStepsAPageAsTheTableDoes)
   }
   OpenSteps("S", {KeyCode::End, KeyCode::Left});
   EXPECT_NE(RowText(Shown(), 5).find("Наклоны: шаги 21-25 из 25  (6/7)"), std::string::npos);
-  EXPECT_EQ(TableRow(Shown(), "21")[1].text, "1");
+  EXPECT_EQ(TableRow(Shown(), "21")[1].text, "1.00");
 }
 
 TEST_F(OwnRungeKuttaStepsTest, AStoppedStepIsDashedWithTheTablesMessage) {

@@ -67,9 +67,9 @@ report::Screen VariantEquationPage(const RungeKuttaEquation& equation) {
   return page;
 }
 
-// x as the table prints it: the program's own with one decimal, a student's as short as it is.
+// x as the table prints it, with the decimals its step and start take.
 report::Cell ShownX(const RungeKuttaEquation& equation, Real x) {
-  return IsOwn(equation) ? ShownNumber(x, 3, 1) : report::Number(ShortRealText(x));
+  return ShownNumber(x, 3, RungeKuttaXDecimals(equation));
 }
 
 // The rows of both tables for the steps from first up to end. A step that was stopped holds x and y alone:

@@ -119,10 +119,6 @@ report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
   return screen;
 }
 
-Printed StepsRefused(std::string_view why) {
-  return {kUsageExitCode, {}, std::string(kProgramName) + "--print --steps: " + std::string(why)};
-}
-
 // The real type's range as a message states it.
 std::string RealRange() {
   char largest[32];
@@ -173,10 +169,10 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
-  if (pivot && steps) return StepsRefused("the steps are those of the method without the choice of the pivot");
   CoefficientMatrix entered{};
   for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
-  const GaussSolution solution = ComputeGaussSolution(entered);
+  const PivotChoice choice = pivot ? PivotChoice::ByColumn : PivotChoice::InPlace;
+  const GaussSolution solution = ComputeGaussSolution(entered, choice);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
   GaussOutcome outcome = GaussOutcome::Left;
@@ -192,11 +188,11 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
                   {TitleWords(kGaussTitle), {}},
                   ""};
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow);
-  if (pivot) {
-    printed.report.screens = {
-        WithRows(GaussPivotingReport(entered, ComputeGaussSolution(entered, PivotChoice::ByColumn)), std::move(rows))};
-  } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps
-    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
+  // A first number of 0 stops the entry without the choice of the pivot: no matrix, no steps.
+  if (steps && (pivot || entered(1, 1) != 0)) {
+    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution, choice));
+  } else if (pivot) {
+    printed.report.screens = {WithRows(GaussPivotingReport(entered, solution), std::move(rows))};
   } else {
     printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
   }
@@ -228,14 +224,14 @@ Printed PrintNewton(bool steps) {
 
 Printed PrintRungeKutta(bool withSteps) {
   const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
-  const bool own = equation.text.empty();
-  if (withSteps && !own) return StepsRefused("the steps are those of the program's own equation");
   // A table longer than one page is shown page by page, each with a click more on its page line: the
   // first page whole, the others from that line on.
   const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
   Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   if (withSteps) {
-    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(steps));
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(equation, steps));
     return printed;
   }
   std::vector<std::string> shownRows;
@@ -252,8 +248,6 @@ Printed PrintRungeKutta(bool withSteps) {
     shownRows.insert(shownRows.end(), rows.begin(), rows.end());
   }
   printed.report.screens = {WithRows(RungeKuttaScreenReport(equation, steps), std::move(shownRows))};
-  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
-  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   return printed;
 }
 

@@ -10,6 +10,7 @@
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/gauss_solution.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/result_screen.h"
 
 namespace {
@@ -79,6 +80,7 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& o
   SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep, solution);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
   outcome = OutcomeShown(Solvable, solution);
+  OfferGaussSteps(matrix, solution, PivotChoice::ByColumn);
   WaitReturnButton(kBackButton);
 }
 

@@ -22,8 +22,10 @@
 #include "methods/gauss/pivoting.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
+#include "methods/newton/newton_report.h"
 #include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
+#include "methods/rungekutta/runge_kutta_report.h"
 #include "methods/rungekutta/runge_kutta_steps.h"
 #include "platform/cp866.h"
 #include "platform/headless/headless_front_end.h"
@@ -42,9 +44,6 @@ constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
 constexpr int kLastNewtonRow = 20;
-// Newton's count of approximations stands here, unless a message stands in place of the results.
-constexpr int kNewtonCountColumn = 40;
-constexpr int kNewtonCountRow = 13;
 
 // Runs a method's screen on a fresh PC, as the main program starts it, until the screen waits for input
 // that the script does not hold.
@@ -120,31 +119,6 @@ report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
   return screen;
 }
 
-// A screen that the report has no structure of: its rows as lines of words and numbers, without box lines
-// and shades.
-report::Screen ScreenOfRows(std::string title, std::vector<std::string> rows) {
-  report::Screen screen;
-  screen.title = std::move(title);
-  for (const std::string& row : rows) {
-    std::string words;
-    for (const char character : platform::Cp866OfUtf8(row)) {
-      const auto code = static_cast<unsigned char>(character);
-      const bool drawing = code >= 0xB0 && code <= 0xDF;  // shades and box lines
-      const char shown = drawing ? ' ' : character;
-      if (shown == ' ' && (words.empty() || words.back() == ' ')) continue;
-      words += shown;
-    }
-    if (!words.empty() && words.back() == ' ') words.pop_back();
-    if (!words.empty()) screen.AddLine(platform::Utf8OfCp866(words));
-  }
-  screen.rows = std::move(rows);
-  return screen;
-}
-
-Printed StepsRefused(std::string_view why) {
-  return {kUsageExitCode, {}, std::string(kProgramName) + "--print --steps: " + std::string(why)};
-}
-
 // The real type's range as a message states it.
 std::string RealRange() {
   char largest[32];
@@ -195,10 +169,10 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
-  if (pivot && steps) return StepsRefused("the steps are those of the method without the choice of the pivot");
   CoefficientMatrix entered{};
   for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
-  const GaussSolution solution = ComputeGaussSolution(entered);
+  const PivotChoice choice = pivot ? PivotChoice::ByColumn : PivotChoice::InPlace;
+  const GaussSolution solution = ComputeGaussSolution(entered, choice);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
   GaussOutcome outcome = GaussOutcome::Left;
@@ -214,10 +188,11 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
                   {TitleWords(kGaussTitle), {}},
                   ""};
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow);
-  if (pivot) {
-    printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
-  } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps
-    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
+  // A first number of 0 stops the entry without the choice of the pivot: no matrix, no steps.
+  if (steps && (pivot || entered(1, 1) != 0)) {
+    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution, choice));
+  } else if (pivot) {
+    printed.report.screens = {WithRows(GaussPivotingReport(entered, solution), std::move(rows))};
   } else {
     printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
   }
@@ -226,7 +201,6 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
 
 Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
-  const bool own = equation.text.empty();
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
   Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
@@ -241,24 +215,23 @@ Printed PrintNewton(bool steps) {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
+  const bool rootShown = NewtonOutcomeOf(iterations, equation).failure.kind == NewtonFailure::Kind::kNone;
   printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
-  printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
-                                : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};
+  printed.report.screens = {WithRows(NewtonScreenReport(equation, iterations), std::move(rows))};
   return printed;
 }
 
 Printed PrintRungeKutta(bool withSteps) {
   const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
-  const bool own = equation.text.empty();
-  if (withSteps && !own) return StepsRefused("the steps are those of the program's own equation");
   // A table longer than one page is shown page by page, each with a click more on its page line: the
   // first page whole, the others from that line on.
   const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
   Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   if (withSteps) {
-    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(steps));
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(equation, steps));
     return printed;
   }
   std::vector<std::string> shownRows;
@@ -274,10 +247,7 @@ Printed PrintRungeKutta(bool withSteps) {
         ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
     shownRows.insert(shownRows.end(), rows.begin(), rows.end());
   }
-  printed.report.screens = {own ? WithRows(RungeKuttaResultReport(steps), std::move(shownRows))
-                                : ScreenOfRows("Рунге - Кутта", std::move(shownRows))};
-  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
-  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
+  printed.report.screens = {WithRows(RungeKuttaScreenReport(equation, steps), std::move(shownRows))};
   return printed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,6 +75,17 @@ void RunNewtonScreen();
 // where the iteration stopped without a root, the message that says why and at which approximation;
 // gives the steps that led there.
 void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation = PcNewtonEquation());
+
+// What the screen shows once the iteration has stopped: the number of approximations, the root and its
+// residual; or, where there is no root, why, at which approximation (the initial one is number 0) and
+// its x.
+struct NewtonOutcome {
+  NewtonFailure failure;
+  std::int16_t approximation = 0;
+  Real x = 0;
+  Real residual = 0;
+};
+NewtonOutcome NewtonOutcomeOf(const std::vector<NewtonStep>& iterations, const NewtonEquation& equation);
 
 // The iteration from the initial approximation until a step changes x by less than the tolerance, each
 // step as it was taken: the last one's next is the root, unless that step holds a failure.

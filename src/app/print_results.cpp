@@ -42,9 +42,6 @@ constexpr std::size_t kCoefficients = kEquations * kMatrixColumns;
 constexpr int kFirstMethodRow = 8;
 constexpr int kLastMethodRow = 21;
 constexpr int kLastNewtonRow = 20;
-// Newton's count of approximations stands here, unless a message stands in place of the results.
-constexpr int kNewtonCountColumn = 40;
-constexpr int kNewtonCountRow = 13;
 
 // Runs a method's screen on a fresh PC, as the main program starts it, until the screen waits for input
 // that the script does not hold.
@@ -228,21 +225,20 @@ Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
   const bool own = equation.text.empty();
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
-  Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
+  platform::HeadlessFrontEnd frontEnd;
+  NewtonOutcome outcome = NewtonOutcome::Left;
+  RunUntilWaiting(frontEnd, [&outcome] {
+    DrawMethodHeader(kNewtonTitle);
+    RunNewton(outcome);
+  });
+  // Steps that end in a message in place of a root leave as the screen with that message does.
+  Printed printed{outcome == NewtonOutcome::RootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
+                  {TitleWords(kNewtonTitle), {}},
+                  ""};
   if (steps) {
-    // Steps that end in a message in place of a root leave as the screen with that message does.
-    const bool stopped = iterations.back().failure.kind != NewtonFailure::Kind::kNone;
-    printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
     printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(equation, iterations));
     return printed;
   }
-  platform::HeadlessFrontEnd frontEnd;
-  RunUntilWaiting(frontEnd, [] {
-    DrawMethodHeader(kNewtonTitle);
-    RunNewton();
-  });
-  const bool rootShown = frontEnd.Shown().At(kNewtonCountColumn, kNewtonCountRow).character != ' ';
-  printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
   printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
                                 : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};

@@ -64,15 +64,21 @@ NewtonEquation PcNewtonEquation() {
 }
 
 void RunNewton() {
+  NewtonOutcome outcome;
+  RunNewton(outcome);
+}
+
+void RunNewton(NewtonOutcome& outcome) {
   do {
-    RunNewtonScreen();
+    RunNewtonScreen(outcome);
   } while (ReopenWithNewVariant(kNewtonTitle));
 }
 
-void RunNewtonScreen() {
+void RunNewtonScreen(NewtonOutcome& outcome) {
+  outcome = NewtonOutcome::Left;
   const NewtonEquation equation = CurrentNewtonEquation();
   std::vector<NewtonStep> iterations;
-  SolveNewton(iterations, equation);
+  SolveNewton(iterations, outcome, equation);
   SetScreenKeys({VariantKey(VariantMethod::kNewton, kNewtonTitle)});
   OfferNewtonSteps(equation, iterations);
   bool done = false;
@@ -110,9 +116,10 @@ void RunNewtonScreen() {
   }
 }
 
-void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation) {
+void SolveNewton(std::vector<NewtonStep>& iterations, NewtonOutcome& outcome, const NewtonEquation& equation) {
   DrawNewtonTable(equation);
   iterations = IterateNewton(equation);
+  outcome = NewtonOutcome::MessageShown;
   const NewtonStep& last = iterations.back();
   const std::int16_t count = static_cast<std::int16_t>(iterations.size());
   if (last.failure.kind == NewtonFailure::Kind::kNoConvergence) {
@@ -130,6 +137,7 @@ void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equa
     WriteNewtonFailure(failure, count, x);
   } else {
     WriteResults(count, x, residual);
+    outcome = NewtonOutcome::RootShown;
   }
 }
 

@@ -1,7 +1,9 @@
 // How long the web page takes from the navigation to its title screen, beside a static page of the same
 // text from the same server: each a first visit in a fresh browser context, 5 runs each, in Debian's
 // headless chromium. A page counts as shown at the first frame after its text is there: the static page's
-// paragraph, the program's copy of its screen.
+// paragraph, the program's copy of its screen. The page reports the time on its console, and the
+// benchmark waits for nothing else, so that no script of the browser's driver runs in the page meanwhile
+// (its helper script, which each of the driver's calls into a page first installs, takes 10 ms and more).
 //   node bench/page_start_bench.mjs <site folder>
 // Needs the browser test's npm packages (npm ci --prefix tests/web).
 import { spawn } from "node:child_process";
@@ -34,17 +36,21 @@ function serve(folder) {
 async function timeToTitle(browser, address, selector) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   const page = await context.newPage();
-  await page.addInitScript(([title, selector]) => {
-    window.titleShown = new Promise((resolve) => {
-      new MutationObserver((changes, observer) => {
-        if (!document.querySelector(selector)?.textContent.includes(title)) return;
-        observer.disconnect();
-        requestAnimationFrame(() => resolve(performance.now()));
-      }).observe(document, { childList: true, subtree: true, characterData: true });
+  const shown = new Promise((resolve) => {
+    page.on("console", (message) => {
+      const [word, milliseconds] = message.text().split(" ");
+      if (word === "shown") resolve(Number(milliseconds));
     });
+  });
+  await page.addInitScript(([title, selector]) => {
+    new MutationObserver((changes, observer) => {
+      if (!document.querySelector(selector)?.textContent.includes(title)) return;
+      observer.disconnect();
+      requestAnimationFrame(() => console.log(`shown ${performance.now()}`));
+    }).observe(document, { childList: true, subtree: true, characterData: true });
   }, [title, selector]);
-  await page.goto(address);
-  const milliseconds = await page.evaluate(() => window.titleShown);
+  await page.goto(address, { waitUntil: "commit" });
+  const milliseconds = await shown;
   await context.close();
   return milliseconds;
 }

@@ -22,8 +22,10 @@
 #include "methods/gauss/pivoting.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton.h"
+#include "methods/newton/newton_report.h"
 #include "methods/newton/newton_steps.h"
 #include "methods/rungekutta/runge_kutta.h"
+#include "methods/rungekutta/runge_kutta_report.h"
 #include "methods/rungekutta/runge_kutta_steps.h"
 #include "platform/cp866.h"
 #include "platform/headless/headless_front_end.h"
@@ -117,31 +119,6 @@ report::Screen WithRows(report::Screen screen, std::vector<std::string> rows) {
   return screen;
 }
 
-// A screen that the report has no structure of: its rows as lines of words and numbers, without box lines
-// and shades.
-report::Screen ScreenOfRows(std::string title, std::vector<std::string> rows) {
-  report::Screen screen;
-  screen.title = std::move(title);
-  for (const std::string& row : rows) {
-    std::string words;
-    for (const char character : platform::Cp866OfUtf8(row)) {
-      const auto code = static_cast<unsigned char>(character);
-      const bool drawing = code >= 0xB0 && code <= 0xDF;  // shades and box lines
-      const char shown = drawing ? ' ' : character;
-      if (shown == ' ' && (words.empty() || words.back() == ' ')) continue;
-      words += shown;
-    }
-    if (!words.empty() && words.back() == ' ') words.pop_back();
-    if (!words.empty()) screen.AddLine(platform::Utf8OfCp866(words));
-  }
-  screen.rows = std::move(rows);
-  return screen;
-}
-
-Printed StepsRefused(std::string_view why) {
-  return {kUsageExitCode, {}, std::string(kProgramName) + "--print --steps: " + std::string(why)};
-}
-
 // The real type's range as a message states it.
 std::string RealRange() {
   char largest[32];
@@ -192,10 +169,10 @@ Printed ReadGaussNumbers(std::FILE* input, std::vector<std::string>& numbers) {
 
 Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool steps) {
   if (const std::string why = WhyNotTaken(numbers); !why.empty()) return Refused(why);
-  if (pivot && steps) return StepsRefused("the steps are those of the method without the choice of the pivot");
   CoefficientMatrix entered{};
   for (std::size_t at = 0; at < numbers.size(); ++at) ParseReal(numbers[at], entered.elements[at]);
-  const GaussSolution solution = ComputeGaussSolution(entered);
+  const PivotChoice choice = pivot ? PivotChoice::ByColumn : PivotChoice::InPlace;
+  const GaussSolution solution = ComputeGaussSolution(entered, choice);
   platform::HeadlessFrontEnd frontEnd;
   for (const std::string& number : numbers) frontEnd.Type(number + "\n");
   GaussOutcome outcome = GaussOutcome::Left;
@@ -211,10 +188,11 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
                   {TitleWords(kGaussTitle), {}},
                   ""};
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastMethodRow);
-  if (pivot) {
-    printed.report.screens = {ScreenOfRows(TitleWords(kGaussTitle), std::move(rows))};
-  } else if (steps && entered(1, 1) != 0) {  // a first number of 0 stops the entry: no matrix, no steps
-    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution));
+  // A first number of 0 stops the entry without the choice of the pivot: no matrix, no steps.
+  if (steps && (pivot || entered(1, 1) != 0)) {
+    printed.report.screens = StepsScreens(kGaussTitle, GaussStepsPages(entered, solution, choice));
+  } else if (pivot) {
+    printed.report.screens = {WithRows(GaussPivotingReport(entered, solution), std::move(rows))};
   } else {
     printed.report.screens = {WithRows(GaussResultReport(entered, solution), std::move(rows))};
   }
@@ -223,38 +201,34 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
 
 Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
-  const bool own = equation.text.empty();
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
-  platform::HeadlessFrontEnd frontEnd;
-  NewtonOutcome outcome = NewtonOutcome::Left;
-  RunUntilWaiting(frontEnd, [&outcome] {
-    DrawMethodHeader(kNewtonTitle);
-    RunNewton(outcome);
-  });
-  // Steps that end in a message in place of a root leave as the screen with that message does.
-  Printed printed{outcome == NewtonOutcome::RootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode,
-                  {TitleWords(kNewtonTitle), {}},
-                  ""};
+  // The steps too leave as the screen does: a message in place of a root wherever the screen shows one.
+  const bool rootShown = NewtonOutcomeOf(iterations, equation).failure.kind == NewtonFailure::Kind::kNone;
+  Printed printed{rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
     printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(equation, iterations));
     return printed;
   }
+  platform::HeadlessFrontEnd frontEnd;
+  RunUntilWaiting(frontEnd, [] {
+    DrawMethodHeader(kNewtonTitle);
+    RunNewton();
+  });
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
-  printed.report.screens = {own ? WithRows(NewtonResultReport(iterations), std::move(rows))
-                                : ScreenOfRows("РЕШЕНИЕ", std::move(rows))};
+  printed.report.screens = {WithRows(NewtonScreenReport(equation, iterations), std::move(rows))};
   return printed;
 }
 
 Printed PrintRungeKutta(bool withSteps) {
   const RungeKuttaEquation equation = CurrentRungeKuttaEquation();
-  const bool own = equation.text.empty();
-  if (withSteps && !own) return StepsRefused("the steps are those of the program's own equation");
   // A table longer than one page is shown page by page, each with a click more on its page line: the
   // first page whole, the others from that line on.
   const std::vector<RungeKuttaStep> steps = IntegrateRungeKutta(equation);
   Printed printed{0, {TitleWords(kRungeKuttaTitle), {}}, ""};
+  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
+  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
   if (withSteps) {
-    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(steps));
+    printed.report.screens = StepsScreens(kRungeKuttaTitle, RungeKuttaStepsPages(equation, steps));
     return printed;
   }
   std::vector<std::string> shownRows;
@@ -270,10 +244,7 @@ Printed PrintRungeKutta(bool withSteps) {
         ShownRows(frontEnd.Shown(), page == 0 ? kFirstMethodRow : kRungeKuttaPageLineRow, kLastMethodRow);
     shownRows.insert(shownRows.end(), rows.begin(), rows.end());
   }
-  printed.report.screens = {own ? WithRows(RungeKuttaResultReport(steps), std::move(shownRows))
-                                : ScreenOfRows("Рунге - Кутта", std::move(shownRows))};
-  const bool stopped = !steps.empty() && steps.back().stop.kind != RungeKuttaStop::Kind::kNone;
-  printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
+  printed.report.screens = {WithRows(RungeKuttaScreenReport(equation, steps), std::move(shownRows))};
   return printed;
 }
 

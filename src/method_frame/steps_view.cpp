@@ -9,6 +9,7 @@
 #include "console/mouse.h"
 #include "console/screen_hint.h"
 #include "method_frame/screen_lines.h"
+#include "method_frame/steps_line_rows.h"
 #include "platform/cp866.h"
 #include "report/report_writers.h"
 
@@ -20,6 +21,8 @@ constexpr int kTitleRow = 3;
 constexpr int kHeadingRow = 5;
 constexpr int kFirstContentRow = 6;
 constexpr int kLastContentRow = kLastStepsRow;
+static_assert(kLastContentRow - kFirstContentRow + 1 == kStepsPageRows);
+constexpr int kLineTextColumn = 3;
 constexpr int kDarkGrey = 8;  // a button that leads nowhere from this page
 constexpr int kScreenWidth = 80;
 
@@ -120,7 +123,12 @@ int DrawTable(const report::Table& table, int row) {
 }
 
 int BlockHeight(const report::Block& block) {
-  return block.kind == report::Block::Kind::Table ? static_cast<int>(block.table.rows.size()) + 4 : 1;
+  switch (block.kind) {
+    case report::Block::Kind::Line: return static_cast<int>(StepsLineRows(block.text).size());
+    case report::Block::Kind::Message: return 1;
+    case report::Block::Kind::Table: return static_cast<int>(block.table.rows.size()) + kStepsTableFrameRows;
+  }
+  return 1;
 }
 
 // The blocks from the top of the page's rows, with a blank row before the first and between blocks of two
@@ -138,7 +146,9 @@ void DrawBlocks(const std::vector<report::Block>& blocks) {
     const report::Block& block = blocks[at];
     if (spaced && at > 0 && block.kind != blocks[at - 1].kind) ++row;
     switch (block.kind) {
-      case report::Block::Kind::Line: WriteAt(3, row++, kCyan, block.text); break;
+      case report::Block::Kind::Line:
+        for (const std::string& text : StepsLineRows(block.text)) WriteAt(kLineTextColumn, row++, kCyan, text);
+        break;
       case report::Block::Kind::Message: WriteCentred(row++, kLightRed, block.text); break;
       case report::Block::Kind::Table: row = DrawTable(block.table, row); break;
     }
@@ -248,15 +258,6 @@ void DrawStepsPage(std::string_view methodTitle, const report::Screen& page, int
   DrawLine(kButtonRow - 1, kRed, kButtonsTop);
   DrawButtons(number, count, Button::None);
   DrawLine(kButtonRow + 1, kRed, kButtonsBottom);
-}
-
-ScreenKey UnavailableSteps() {
-  return {kStepsKey,
-          kStepsLabel,
-          kStepsEnglishLabel,
-          nullptr,
-          "только для уравнения программы",
-          "only for the program's own equation"};
 }
 
 void RunStepsView(std::string_view methodTitle, const std::vector<StepsPage>& pages) {

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen_keys.h"
 #include "report/screen_report.h"
 
 // The steps view: a method's steps, one page a screen, opened from its result screen. Each page is a report
@@ -32,6 +31,3 @@ inline constexpr int kLastStepsRow = 21;
 inline constexpr char kStepsKey = 'S';
 inline constexpr const char* kStepsLabel = "шаги решения";
 inline constexpr const char* kStepsEnglishLabel = "the steps";
-
-// The key named where a screen has no steps to show: a student's own Runge–Kutta equation.
-ScreenKey UnavailableSteps();

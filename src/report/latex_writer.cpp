@@ -83,7 +83,8 @@ std::string CellText(const Cell& cell) {
 
 std::string TableRow(const std::vector<std::string>& cells) {
   std::string row;
-  for (const std::string& cell : cells) row += (row.empty() ? "" : " & ") + cell;
+  // An empty first cell, as a row label's heading, still has its column.
+  for (std::size_t at = 0; at < cells.size(); ++at) row += (at == 0 ? "" : " & ") + cells[at];
   return row + " \\\\\n";
 }
 

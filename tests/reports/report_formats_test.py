@@ -24,6 +24,8 @@ TRIDIAGONAL = "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6".split()
 SECOND_PIVOT_ZERO = "1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2".split()
 OVERFLOW = "1e-38 10 0 0 1 0 1 0 0 1 0 0 1 0 1 0 0 0 1 1".split()  # 10 / 1e-38 lies beyond the real type
 FIRST_ZERO = ["0"] + ["1"] * 19
+SINGULAR = "1 2 0 0 1 2 4 0 0 2 0 0 1 0 1 0 0 0 1 1".split()  # its second column is 0 from the diagonal down
+OWN_RUNGE_KUTTA = ["runge-kutta", "--runge-kutta", "x+y", "--x0", "0", "--y0", "1", "--h", "0.1", "--to", "1"]
 
 PRINTOUTS = {
     "gauss": (["gauss"] + TRIDIAGONAL, 0),
@@ -38,7 +40,20 @@ PRINTOUTS = {
     "own newton stopped steps": (["newton", "--newton", "ln(x)", "--x0", "-1", "--steps"], 3),
     "runge-kutta": (["runge-kutta"], 0),
     "runge-kutta steps": (["runge-kutta", "--steps"], 0),
+    "own runge-kutta steps": (OWN_RUNGE_KUTTA + ["--steps"], 0),
+    "own runge-kutta stopped steps": (["runge-kutta", "--runge-kutta", "sqrt(1.5-x)", "--x0", "0", "--y0", "0",
+                                       "--h", "0.1", "--count", "25", "--steps"], 3),
+    "pivot steps": (["gauss", "--pivot"] + SECOND_PIVOT_ZERO + ["--steps"], 0),
+    "singular pivot steps": (["gauss", "--pivot"] + SINGULAR + ["--steps"], 3),
+    "pivoting": (["gauss", "--pivot"] + SECOND_PIVOT_ZERO, 0),
+    "singular pivoting": (["gauss", "--pivot"] + FIRST_ZERO, 3),
+    "own newton": (["newton", "--newton", "x^3-2*x-5", "--x0", "2"], 0),
+    "own newton stopped": (["newton", "--newton", "ln(x)", "--x0", "-1"], 3),
+    "own runge-kutta": (["runge-kutta", "--runge-kutta", "y", "--h", "0.125", "--count", "12"], 0),
+    "own runge-kutta exact": (["runge-kutta", "--runge-kutta", "y", "--to", "1", "--exact", "exp(x)"], 0),
+    "own runge-kutta stopped": (["runge-kutta", "--runge-kutta", "y^2", "--h", "0.5", "--count", "10"], 3),
 }
+WITHOUT_NUMBERS = {"first zero steps", "zero pivot", "singular pivoting", "own newton stopped"}
 
 NUMBER = re.compile(r"-?\d+\.\d+")
 
@@ -84,7 +99,7 @@ class ReportFormats(unittest.TestCase):
                 self.assertEqual(table_numbers_of_csv(printed(name, "csv")), written)
                 # Every number of a table stands on the text's rows as the screen prints it.
                 shown = set(NUMBER.findall(printed(name, "text")))
-                self.assertTrue(written or name == "first zero steps" or name == "zero pivot")
+                self.assertTrue(written or name in WITHOUT_NUMBERS)
                 for number in written:
                     self.assertIn(number, shown)
 
@@ -97,6 +112,29 @@ class ReportFormats(unittest.TestCase):
         steps = json.loads(printed("newton steps", "json"))["screens"][0]["blocks"][2]["table"]["rows"]
         self.assertEqual(steps[-1][4], 0.2210506395)  # the last iterate is the root
 
+    def test_a_students_screens_and_pivoting_have_the_tables_of_the_programs_own(self):
+        pivoting = json.loads(printed("pivoting", "json"))["screens"][0]
+        self.assertEqual(pivoting["title"], "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА")
+        self.assertEqual(pivoting["blocks"][0], {"line": "ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3"})
+        tables = [block["table"] for block in pivoting["blocks"] if "table" in block]
+        self.assertEqual([table["headings"] for table in tables],
+                         [["x1", "x2", "x3", "x4", "b"]] * 2 + [["X1", "X2", "X3", "X4"], ["1", "2", "3", "4"]])
+        self.assertEqual(tables[2]["rows"], [[1.0, 1.0, 1.0, 1.0]])
+        newton = json.loads(printed("own newton", "json"))["screens"][0]
+        self.assertEqual(newton["blocks"][0], {"line": "УРАВНЕНИЕ    x^3-2*x-5 = 0"})
+        table = newton["blocks"][3]["table"]
+        self.assertEqual(table["headings"], ["ЧИСЛО ПРИБЛИЖЕНИЙ", "КОРЕНЬ УРАВНЕНИЯ", "НЕВЯЗКА"])
+        self.assertEqual(table["rows"], [[3, 2.0945514817, 0.0000000017]])
+        # Every page of a long table, in one, row for row the text's.
+        for name, headings in [("own runge-kutta", ["Y(i+1)(числен.)", "Y(i+1)(шаг h/2)", "X", "оценка Рунге"]),
+                               ("own runge-kutta exact", ["Y(i+1)(числен.)", "Y(i+1)(аналит.)", "X", "невязка"])]:
+            table = json.loads(printed(name, "json"))["screens"][0]["blocks"][1]["table"]
+            self.assertEqual(table["headings"], headings)
+            rows = [row.split() for row in printed(name, "text").splitlines()[4:] if "СТРОКИ" not in row]
+            self.assertEqual(table["rows"], [[float(number) for number in row] for row in rows])
+            records = [r[1:] for r in csv.reader(io.StringIO(printed(name, "csv"))) if r[0] == "row"]
+            self.assertEqual(records, rows)
+
     def test_a_students_steps_end_on_the_root_of_the_screen(self):
         screens = json.loads(printed("own newton steps", "json"))["screens"]
         step_pages = [s for s in screens if s["title"] == "Итерации метода Ньютона"]
@@ -108,11 +146,56 @@ class ReportFormats(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertIn(f"{last[4]:.10f}", screen.decode("utf-8"))
 
+    def test_a_students_runge_kutta_steps_end_on_the_rows_of_its_table(self):
+        screens = json.loads(printed("own runge-kutta steps", "json"))["screens"]
+        self.assertEqual([s["title"] for s in screens],
+                         ["Уравнение и формулы", "Наклоны на каждом шаге", "Приращения и оценка Рунге"])
+        self.assertEqual(screens[0]["blocks"][0], {"line": "y' = f(x, y) = x+y"})
+        increments = screens[2]["blocks"][0]["table"]
+        self.assertEqual(increments["headings"][4:], ["y(шаг h/2)", "оценка Рунге"])
+        code, table = run(OWN_RUNGE_KUTTA)
+        self.assertEqual(code, 0)
+        table_rows = table.decode("utf-8").splitlines()[4:]
+        self.assertEqual(len(table_rows), 10)
+        for row, values in zip(table_rows, increments["rows"]):
+            y, by_half_steps, x, estimate = row.split()
+            self.assertEqual([values[1], values[3], values[4], values[5]],
+                             [float(x), float(y), float(by_half_steps), float(estimate)])
+
+    def test_the_pivoting_steps_name_each_exchange_and_end_on_the_roots(self):
+        screens = json.loads(printed("pivot steps", "json"))["screens"]
+        self.assertEqual([s["title"] for s in screens][:3], ["Шаг 1 из 3: исключение x1",
+                                                             "Шаг 2 из 3: выбор ведущего элемента",
+                                                             "Шаг 2 из 3: исключение x2"])
+        self.assertIn({"line": "строки 2 и 3 переставлены:"}, screens[1]["blocks"])
+        exchanged = [b["table"] for b in screens[1]["blocks"] if "table" in b][0]
+        self.assertEqual(exchanged["rows"][1], ["2", 0.0, 1.0, 1.0, 1.0, 3.0])
+        roots = [b["table"]["rows"] for b in screens[5]["blocks"] if "table" in b][0]
+        self.assertEqual(roots, [[1.0, 1.0, 1.0, 1.0]])
+        singular = json.loads(printed("singular pivot steps", "json"))["screens"][-1]["blocks"]
+        self.assertEqual(singular[0], {"message": "МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА"})
+        self.assertEqual([b["table"]["zero"] for b in singular if "table" in b], [[[1, 2], [2, 2], [3, 2]]])
+
+    def test_latex_tables_have_a_cell_for_every_column(self):
+        for name in ["gauss steps", "pivot steps", "own runge-kutta steps"]:
+            document = printed(name, "latex")
+            for columns, body in re.findall(r"\\begin\{tabular\}\{(\w+)\}\n(.*?)\\end\{tabular\}", document, re.S):
+                for row in body.splitlines():
+                    if row.endswith("\\\\"):
+                        self.assertEqual(row.count(" & ") + 1, len(columns), f"{name}: {row}")
+
     def test_the_messages_are_messages(self):
         for name, messages in [("zero pivot", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
                                ("first zero steps", ["ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ"]),
                                ("overflow steps", ["ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"]),
-                               ("own newton stopped steps", ["ПРИБЛИЖЕНИЕ 0: F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ"] * 2)]:
+                               ("own newton stopped steps", ["ПРИБЛИЖЕНИЕ 0: F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ"] * 2),
+                               ("own runge-kutta stopped steps",
+                                ["ШАГ 15: F(X,Y): КОРЕНЬ ИЗ ОТРИЦАТЕЛЬНОГО ЧИСЛА"] * 2),
+                               ("singular pivoting",
+                                ["МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА", "НА ШАГЕ 3 В СТОЛБЦЕ 3 НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"]),
+                               ("own newton stopped",
+                                ["F(X): ЛОГАРИФМ ЧИСЛА, НЕ БОЛЬШЕГО НУЛЯ", "ПРИБЛИЖЕНИЕ 0: X = -1"]),
+                               ("own runge-kutta stopped", ["ШАГ 3: ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ"])]:
             document = json.loads(printed(name, "json"))
             found = [block["message"] for screen in document["screens"] for block in screen["blocks"]
                      if "message" in block]

@@ -126,7 +126,7 @@ TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeav
     EXPECT_TRUE(HasLine(Shown(), 15, 8, CentredLine(c.exchanges), kCyan));
     ExpectRootsOne();
     EXPECT_TRUE(HasLine(Shown(), 15, 23, std::string(kBackButton), kRed));
-    EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться");
+    EXPECT_EQ(frontEnd.Hint(), "Esc — вернуться, S (Ы) — шаги решения");
 
     SetUp();
     frontEnd.Type(c.typed);

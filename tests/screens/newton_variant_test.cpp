@@ -133,28 +133,26 @@ TEST_F(NewtonVariantTest, PrintedExitCodeIsHowTheScreenEnded) {
   struct Case {
     const char* why;
     std::optional<NewtonVariant> variant;  // none: the PC's own equation
-    NewtonOutcome outcome;
+    bool rootShown;
   };
   const Case cases[] = {
-      {"the PC's own equation", std::nullopt, NewtonOutcome::RootShown},
-      {"a root", NewtonVariant{"x^2 - 2", 1, 0.0001, {}, {}}, NewtonOutcome::RootShown},
-      {"a zero derivative", NewtonVariant{"x^2 - 1", 0, 0.0001, {}, {}}, NewtonOutcome::MessageShown},
-      {"f' undefined", NewtonVariant{"sqrt(x)", 1, 0.0001, {}, {}}, NewtonOutcome::MessageShown},
-      {"no convergence", NewtonVariant{"x^3 - 2*x + 2", 0, 0.0001, {}, {}}, NewtonOutcome::MessageShown},
+      {"the PC's own equation", std::nullopt, true},
+      {"a root", NewtonVariant{"x^2 - 2", 1, 0.0001, {}, {}}, true},
+      {"a zero derivative", NewtonVariant{"x^2 - 1", 0, 0.0001, {}, {}}, false},
+      {"f' undefined", NewtonVariant{"sqrt(x)", 1, 0.0001, {}, {}}, false},
+      {"no convergence", NewtonVariant{"x^3 - 2*x + 2", 0, 0.0001, {}, {}}, false},
       // The steps converge, to a root at which f has no value: the screen says so.
-      {"f undefined at the root", NewtonVariant{"sqrt(x - 1)", 1.00001, 0.0001, {}, {}}, NewtonOutcome::MessageShown},
+      {"f undefined at the root", NewtonVariant{"sqrt(x - 1)", 1.00001, 0.0001, {}, {}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     CurrentVariant.newton = c.variant;
     pc::Install(frontEnd);  // the printouts run on PCs of their own
-    NewtonOutcome outcome = NewtonOutcome::Left;
     DrawMethodHeader(kNewtonTitle);
-    RunUntilIdle([&outcome] { RunNewton(outcome); });
-    EXPECT_EQ(outcome, c.outcome);
-    // The message's row holds a message exactly where the outcome says so.
-    EXPECT_EQ(RowIsBlank(Shown(), 19), c.outcome == NewtonOutcome::RootShown);
-    const int exitCode = c.outcome == NewtonOutcome::RootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
+    RunUntilIdle([] { RunNewton(); });
+    // The message's row holds a message exactly where no root is shown.
+    EXPECT_EQ(RowIsBlank(Shown(), 19), c.rootShown);
+    const int exitCode = c.rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
     EXPECT_EQ(PrintNewton().exitCode, exitCode);
     EXPECT_EQ(PrintNewton(true).exitCode, exitCode) << "with the steps";
   }

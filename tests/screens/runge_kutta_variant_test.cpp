@@ -47,6 +47,11 @@ class RungeKuttaVariantTest : public ScreenTest {
   }
 
   Real ShownReal(int column, int row, int length) { return std::stod(TextAt(Shown(), column, row, length)); }
+
+  // The x on a row of the table, in the table's colour, and nothing after it.
+  bool ShowsX(int row, const std::string& x) {
+    return HasLine(Shown(), 53, row, x, kRed) && TextAt(Shown(), 53, row, 8) == x + std::string(8 - x.size(), ' ');
+  }
 };
 
 TEST_F(RungeKuttaVariantTest, YPrimeEqualsYReachesEAtOneWithinTheMethodsError) {
@@ -54,7 +59,7 @@ TEST_F(RungeKuttaVariantTest, YPrimeEqualsYReachesEAtOneWithinTheMethodsError) {
   EXPECT_TRUE(HasLine(Shown(), 14, 8, "Уравнение y' = y, точное решение y = exp(x)", kRed));
   EXPECT_TRUE(HasLine(Shown(), 14, 9, "Начальные условия: h = 0.1, X0 = 0, Y(X0) = 1 в интервале [0;1]", kRed));
   EXPECT_TRUE(HasLine(Shown(), 14, 10, "▒▒Y(i+1)(числен.)▒▒▒▒Y(i+1)(аналит.)▒▒▒▒X▒▒▒▒▒▒▒невязка▒▒▒▒▒", kRed));
-  EXPECT_TRUE(HasLine(Shown(), 53, 21, "1", kRed));
+  EXPECT_TRUE(ShowsX(21, "1.0"));
   // The fourth-order method's error for h = 0.1 is a few millionths at x = 1.
   EXPECT_NEAR(ShownReal(18, 21, 10), std::exp(1.0), 3e-6);
   EXPECT_TRUE(HasLine(Shown(), 37, 21, "2.71828183", kRed));
@@ -74,11 +79,37 @@ TEST_F(RungeKuttaVariantTest, WithoutTheExactSolutionTheErrorIsRungesEstimateNam
   EXPECT_LT(std::fabs(ShownReal(37, 21, 10) - std::exp(1.0)), trueError);
 }
 
+// As in the PC's own table, every x has the same decimals: as many as the step and the start take.
+TEST_F(RungeKuttaVariantTest, TheXColumnKeepsTheDecimalsOfTheStepAndTheStart) {
+  struct Case {
+    Real x0;
+    Real h;
+    int count;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {0, 0.1, 10, "0.1", "1.0"},
+      {0, 0.25, 4, "0.25", "1.00"},
+      {0.125, 0.5, 3, "0.625", "1.625"},
+      {-1, 1, 2, "0.0", "1.0"},
+      {0, 1e-3, 10, "0.001", "0.010"},
+      {0, 1.0 / 3, 3, "0.33333", "1.00000"},  // more decimals than the column holds: rounded
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    SetUp();
+    Open(Variant("y", c.x0, 1, c.h, c.count));
+    EXPECT_TRUE(ShowsX(12, c.first));
+    EXPECT_TRUE(ShowsX(11 + c.count, c.last));
+  }
+}
+
 TEST_F(RungeKuttaVariantTest, ALongTableIsShownTenRowsAPageByItsPageLine) {
   Open(Variant("-y", 0, 1, 0.05, 25));
   EXPECT_TRUE(HasLine(Shown(), 14, 11, "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ СТРОКИ 1-10 ИЗ 25 ∙ ДАЛЕЕ ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", kCyan));
   EXPECT_TRUE(HasLine(Shown(), 53, 12, "0.05", kRed));
-  EXPECT_TRUE(HasLine(Shown(), 53, 21, "0.5", kRed));
+  EXPECT_TRUE(ShowsX(21, "0.50"));
 
   SetUp();
   frontEnd.Click(40, 10);

@@ -1,7 +1,10 @@
 #include "screen_test_support.h"
 
+#include <algorithm>
+
 #include "console/mouse.h"
 #include "main_program/main_program.h"
+#include "method_frame/steps_view.h"
 #include "methods/own_variant/variant_screen.h"
 #include "platform/cp866.h"
 #include "variant/current_variant.h"
@@ -52,6 +55,28 @@ bool RowIsBlank(const platform::TextScreen& screen, int row) {
   return true;
 }
 
+std::vector<ShownCell> TableRow(const platform::TextScreen& screen, const std::string& label) {
+  constexpr std::uint8_t kBar = 0xB3;  // │
+  for (int row = 1; row <= platform::kRows; ++row) {
+    std::vector<ShownCell> cells;
+    int previousBar = 0;
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      if (screen.At(column, row).character != kBar) continue;
+      if (previousBar > 0) {
+        int first = previousBar + 1;
+        int last = column - 1;
+        while (first <= last && screen.At(first, row).character == ' ') ++first;
+        while (last >= first && screen.At(last, row).character == ' ') --last;
+        cells.push_back({first <= last ? TextAt(screen, first, row, last - first + 1) : "", first,
+                         screen.At(std::min(first, column - 1), row).attribute});
+      }
+      previousBar = column;
+    }
+    if (!cells.empty() && cells.front().text == label) return cells;
+  }
+  return {};
+}
+
 void ResetProgramGlobals() {
   MenuChoice = 0;
   ExitRequested = false;
@@ -60,6 +85,22 @@ void ResetProgramGlobals() {
   MouseRegisters = {};
   CurrentVariant = {};
   VariantChanged = false;
+}
+
+void StartFreshPc(platform::HeadlessFrontEnd& front) {
+  pc::Install(front);
+  ResetProgramGlobals();
+  ResetMouse();
+  ShowMouse();
+}
+
+void ExpectStepsRows(const platform::TextScreen& screen, const std::vector<std::string>& rows) {
+  ASSERT_FALSE(rows.empty());
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    std::string shown = RowText(screen, kFirstStepsRow + static_cast<int>(at));
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(rows[at], shown) << at;
+  }
 }
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/pc.h"
 #include "platform/headless/headless_front_end.h"
@@ -25,8 +26,25 @@ bool SameCells(const platform::TextScreen& a, const platform::TextScreen& b);
 // Every cell of the row is a blank.
 bool RowIsBlank(const platform::TextScreen& screen, int row);
 
+// A cell of a table on the screen: its text and where and in which colour it stands.
+struct ShownCell {
+  std::string text;
+  int column;
+  int colour;
+};
+
+// The cells of the table row whose first cell reads `label`, from the screen: the texts between its bars.
+std::vector<ShownCell> TableRow(const platform::TextScreen& screen, const std::string& label);
+
 // The program's globals as a fresh start leaves them.
 void ResetProgramGlobals();
+
+// A fresh PC on this front end: the globals as a fresh start leaves them, the pointer centred and shown.
+void StartFreshPc(platform::HeadlessFrontEnd& front);
+
+// The rows of a printed steps page are those the screen shows from the steps' first row, without their
+// trailing blanks.
+void ExpectStepsRows(const platform::TextScreen& screen, const std::vector<std::string>& rows);
 
 // A fresh PC on a headless front end, and the program as it starts, for every test.
 class ScreenTest : public testing::Test {

@@ -33,46 +33,9 @@ constexpr const char* kTridiagonal = "2 1 0 0 3 1 3 1 0 5 0 1 4 1 6 0 0 1 5 6\n"
 constexpr const char* kSecondPivotZero = "1 1 0 0 2 1 1 1 0 3 0 1 1 1 3 0 0 1 1 2\n";
 constexpr int kDarkGrey = 8;
 
-// A cell of a table on the screen: its text and where and in which colour it stands.
-struct ShownCell {
-  std::string text;
-  int column;
-  int colour;
-};
-
-// The cells of the table row whose first cell reads `label`, from the screen: the texts between its bars.
-std::vector<ShownCell> TableRow(const platform::TextScreen& screen, const std::string& label) {
-  constexpr std::uint8_t kBar = 0xB3;  // │
-  for (int row = 1; row <= platform::kRows; ++row) {
-    std::vector<ShownCell> cells;
-    int previousBar = 0;
-    for (int column = 1; column <= platform::kColumns; ++column) {
-      if (screen.At(column, row).character != kBar) continue;
-      if (previousBar > 0) {
-        int first = previousBar + 1;
-        int last = column - 1;
-        while (first <= last && screen.At(first, row).character == ' ') ++first;
-        while (last >= first && screen.At(last, row).character == ' ') --last;
-        cells.push_back({first <= last ? TextAt(screen, first, row, last - first + 1) : "", first,
-                         screen.At(std::min(first, column - 1), row).attribute});
-      }
-      previousBar = column;
-    }
-    if (!cells.empty() && cells.front().text == label) return cells;
-  }
-  return {};
-}
-
 class StepsViewTest : public ScreenTest {
  protected:
-  void SetUp() override { StartPc(frontEnd); }
-
-  void StartPc(platform::HeadlessFrontEnd& front) {
-    pc::Install(front);
-    ResetProgramGlobals();
-    ResetMouse();
-    ShowMouse();
-  }
+  void SetUp() override { StartFreshPc(frontEnd); }
 
   // A method's screen with what the user does there: the keys typed after the numbers.
   void RunGaussWith(const char* numbers, const std::vector<KeyCode>& keys, const char* letter = "S") {
@@ -98,13 +61,13 @@ class StepsViewTest : public ScreenTest {
   // The result screen of the Gauss method for these numbers, on a PC of its own.
   platform::TextScreen GaussResultScreen(const char* numbers) {
     platform::HeadlessFrontEnd reference;
-    StartPc(reference);
+    StartFreshPc(reference);
     reference.Type(numbers);
     RunUntilIdle([] {
       DrawMethodHeader(kGaussTitle);
       RunGauss();
     });
-    StartPc(frontEnd);
+    StartFreshPc(frontEnd);
     return reference.Shown();
   }
 };
@@ -148,7 +111,7 @@ TEST_F(StepsViewTest, TheLastEliminationStepIsTheResultScreensGridAndTheRootsAre
   }
   EXPECT_EQ(TableRow(Shown(), "4")[4].text, "4.7222");
 
-  StartPc(frontEnd);
+  StartFreshPc(frontEnd);
   RunGaussWith(kTridiagonal, {KeyCode::End, KeyCode::Left});  // the back substitution
   EXPECT_NE(RowText(Shown(), 5).find("Обратный ход  (5/6)"), std::string::npos);
   const std::vector<ShownCell> roots = TableRow(Shown(), "1.000");
@@ -185,7 +148,7 @@ TEST_F(StepsViewTest, TheButtonsTurnThePagesAndLeaveWithTheReturnTones) {
   EXPECT_TRUE(HasLine(Shown(), 49, 23, "   ВЕРНУТЬСЯ    ", kYellow));
   EXPECT_TRUE(frontEnd.PlayedTones().empty());
 
-  StartPc(frontEnd);
+  StartFreshPc(frontEnd);
   frontEnd.Type(kTridiagonal);
   frontEnd.Type("S");
   frontEnd.Click(56, 22);
@@ -253,7 +216,7 @@ class NewtonVariantStepsTest : public StepsViewTest {
 
   // A fresh PC, which forgets the variant, with the variant set again.
   void StartWithVariant(platform::HeadlessFrontEnd& front) {
-    StartPc(front);
+    StartFreshPc(front);
     CurrentVariant.newton = variant;
   }
 
@@ -366,7 +329,7 @@ TEST_F(StepsViewTest, NewtonsGraphicsPageDrawsTheCurveAndEachTangentDownToTheAxi
   EXPECT_EQ(surface.At(pixelOfX(first.next), pixelOfF(0)), kYellow);
   EXPECT_EQ(surface.At(pixelOfX(0.16), pixelOfF(NewtonResidual(0.16))), kLightMagenta);
 
-  StartPc(frontEnd);
+  StartFreshPc(frontEnd);
   RunMethodWith(kNewtonTitle, [] { RunNewton(); }, {KeyCode::PageDown, KeyCode::Escape});
   EXPECT_FALSE(frontEnd.InGraphics());
   EXPECT_TRUE(HasLine(Shown(), 40, 15, "0.2210506395", kCyan)) << "the Newton screen is back";
@@ -380,12 +343,12 @@ TEST_F(StepsViewTest, RungeKuttasStepsAreTheTablesRows) {
   EXPECT_EQ(first[4].text, "0.02500000");  // k2 = f(0.05, 1)
 
   platform::HeadlessFrontEnd table;
-  StartPc(table);
+  StartFreshPc(table);
   RunUntilIdle([] {
     DrawMethodHeader(kRungeKuttaTitle);
     RunRungeKutta();
   });
-  StartPc(frontEnd);
+  StartFreshPc(frontEnd);
   RunMethodWith(kRungeKuttaTitle, [] { RunRungeKutta(); }, {KeyCode::End});
   for (int i = 1; i <= 10; ++i) {
     const std::vector<ShownCell> row = TableRow(Shown(), std::to_string(i));
@@ -408,18 +371,13 @@ TEST_F(StepsViewTest, PrintedStepsAreThePagesRows) {
   const Printed printed =
       PrintGauss({"2", "1", "0", "0", "3", "1", "3", "1", "0", "5", "0", "1", "4", "1", "6", "0", "0", "1", "5", "6"},
                  false, true);
-  StartPc(frontEnd);  // the printout ran on a PC of its own
+  StartFreshPc(frontEnd);  // the printout ran on a PC of its own
   EXPECT_EQ(printed.exitCode, 0);
   ASSERT_EQ(printed.report.screens.size(), 6u);
   RunGaussWith(kTridiagonal, {KeyCode::End});
   const std::vector<std::string>& rows = printed.report.screens.back().rows;
-  ASSERT_FALSE(rows.empty());
-  for (std::size_t at = 0; at < rows.size(); ++at) {
-    std::string shown = RowText(Shown(), kFirstStepsRow + static_cast<int>(at));
-    shown.erase(shown.find_last_not_of(' ') + 1);
-    EXPECT_EQ(rows[at], shown) << at;
-  }
-  StartPc(frontEnd);
+  ExpectStepsRows(Shown(), rows);
+  StartFreshPc(frontEnd);
   EXPECT_EQ(
       PrintGauss({"1", "1", "0", "0", "2", "1", "1", "1", "0", "3", "0", "1", "1", "1", "3", "0", "0", "1", "1", "2"},
                  false, true)

@@ -69,7 +69,7 @@ TEST_F(VariantScreenTest, ATypedVariantOpensTheNewtonScreenAnewForIt) {
   // The variant stays: V shows it, and "-" in the equation brings back the PC's own problem.
   RunNewtonTyping("v");
   EXPECT_TRUE(HasLine(Shown(), 31, 12, "1", kCyan));
-  EXPECT_TRUE(HasLine(Shown(), 31, 13, "1e-9", kCyan));
+  EXPECT_TRUE(HasLine(Shown(), 31, 13, "1e-09", kCyan));
   EXPECT_EQ(RowText(Shown(), 19).find("              ССЫЛКА: ?newton=x"), 0u) << RowText(Shown(), 19);
   EXPECT_NE(RowText(Shown(), 19).find("&x0=1&eps=1e-"), std::string::npos) << RowText(Shown(), 19);
   // The front end is given the same query for its link.
@@ -175,6 +175,54 @@ TEST_F(VariantScreenTest, AFieldThatCannotBeReadIsRefusedBelowAndAskedAgain) {
     EXPECT_EQ(TextAt(Shown(), 31, c.row, 50), std::string(50, ' '));
     EXPECT_FALSE(CurrentVariant.newton);
   }
+}
+
+// A value from a link or a file may carry more digits than a result shows: Enter keeps it to the last one.
+TEST_F(VariantScreenTest, EnterThroughTheFieldsKeepsEveryValueExactly) {
+  NewtonVariant newton;
+  newton.x0 = 0.123456789012345;
+  newton.eps = 1.0 / 3e7;
+  newton.from = -0.987654321098765;
+  newton.to = 2.0 / 3;
+  CurrentVariant.newton = newton;
+  RunNewtonTyping(
+      "v"
+      "\n"
+      "\n"
+      "\n"
+      "\n"
+      "\n");
+  EXPECT_TRUE(HasLine(Shown(), 15, 10, "X0 = 0.12345678901  E = 3.3333333333e-8", kGreen));
+  ASSERT_TRUE(CurrentVariant.newton);
+  EXPECT_EQ(CurrentVariant.newton->x0, newton.x0);
+  EXPECT_EQ(CurrentVariant.newton->eps, newton.eps);
+  EXPECT_EQ(CurrentVariant.newton->from, newton.from);
+  EXPECT_EQ(CurrentVariant.newton->to, newton.to);
+  // The fields show what they keep.
+  RunNewtonTyping("v");
+  EXPECT_TRUE(HasLine(Shown(), 31, 12, "0.123456789012345", kCyan));
+  EXPECT_TRUE(HasLine(Shown(), 31, 15, "0.6666666666666666", kCyan));
+
+  RungeKuttaVariant rungeKutta;
+  rungeKutta.y0 = 1.0 / 3;
+  rungeKutta.h = 0.1000000000001;
+  rungeKutta.to.reset();
+  rungeKutta.count = 10;
+  CurrentVariant.rungeKutta = rungeKutta;
+  frontEnd.Type(
+      "v"
+      "\n"
+      "\n"
+      "\n"
+      "\n"
+      "\n"
+      "\n"
+      "\n");
+  DrawMethodHeader(kRungeKuttaTitle);
+  RunUntilIdle([] { RunRungeKutta(); });
+  ASSERT_TRUE(CurrentVariant.rungeKutta);
+  EXPECT_EQ(CurrentVariant.rungeKutta->y0, rungeKutta.y0);
+  EXPECT_EQ(CurrentVariant.rungeKutta->h, rungeKutta.h);
 }
 
 TEST_F(VariantScreenTest, TheRungeKuttaVariantTakesACountInPlaceOfTheEnd) {

@@ -87,17 +87,22 @@ export async function openProgram(site, device = desktop) {
       return oscillator;
     };
   });
-  await page.clock.install();
+  // The page's time passes only as the test lets it, from its start: on a loaded machine the test's own
+  // steps take time that would otherwise run the program's waits on. The program draws its title
+  // without waiting.
+  const start = Date.now();
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(start + 1000);
   await page.goto(site.address);
   await waitForRow(page, 9, programTitle);
-  await pauseClock(page);
   return page;
 }
 
-// From here the page's time passes only as the test lets it: on a loaded machine the test's own steps
-// take time that would otherwise run the program's waits on.
+// The page's time stopped again after the test has let it run: at a time far enough ahead of the page's
+// that it is still ahead when the call arrives, however loaded the machine (the clock refuses to go
+// back). The program waits for input meanwhile, so no wait of its own ends in the jump.
 export async function pauseClock(page) {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 60000);
 }
 
 // The page ran without a script error.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "method_frame/shown_numbers.h"
+#include "methods/gauss/pivoting.h"
 
 namespace {
 
@@ -37,5 +38,19 @@ report::Screen GaussResultReport(const CoefficientMatrix& entered, const GaussSo
   report::Table& residuals = screen.AddTable({"1", "2", "3", "4"});
   residuals.rows.push_back({});
   for (const Real residual : solution.residuals) residuals.rows.back().push_back(ShownNumber(residual, 3, 8));
+  return screen;
+}
+
+report::Screen GaussPivotingReport(const CoefficientMatrix& entered, const GaussSolution& solution) {
+  report::Screen screen;
+  screen.title = kPivotingTitleWords;
+  if (!solution.solvable) {
+    screen.AddMessage(std::string(kSingularMatrixWords));
+    screen.AddMessage(SingularStepText(solution.zeroPivot));
+    return screen;
+  }
+  screen.AddLine(RowExchangesText(solution.steps));
+  const report::Screen results = GaussResultReport(entered, solution);
+  screen.blocks.insert(screen.blocks.end(), results.blocks.begin(), results.blocks.end());
   return screen;
 }

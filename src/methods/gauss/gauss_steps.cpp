@@ -19,26 +19,58 @@ std::string Shown(Real value) { return WithinRealType(value) ? FormatReal(value,
 std::string Element(int row, int column) { return "a" + std::to_string(row) + std::to_string(column); }
 std::string Number(int value) { return std::to_string(value); }
 
-// The working matrix, with the cells that differ from `before` picked out, or the one element found 0.
+// The working matrix, with the cells that differ from `before` picked out, or the elements found 0: those of
+// column zeroColumn from its diagonal down to row lastZeroRow.
 void AddMatrix(report::Screen& page, const CoefficientMatrix& matrix, const CoefficientMatrix* before,
-               int zeroElement = 0) {
+               int zeroColumn = 0, int lastZeroRow = 0) {
   report::Table& table = page.AddTable({"", "x1", "x2", "x3", "x4", "b"});
   for (int i = 1; i <= kEquations; ++i) {
     std::vector<report::Cell> cells = {report::Words(Number(i))};
     for (int j = 1; j <= kMatrixColumns; ++j) {
       report::Mark mark = report::Mark::None;
       if (before && !(matrix(i, j) == (*before)(i, j))) mark = report::Mark::Changed;
-      if (i == zeroElement && j == zeroElement) mark = report::Mark::Zero;
+      if (j == zeroColumn && i >= zeroColumn && i <= lastZeroRow) mark = report::Mark::Zero;
       cells.push_back(ShownNumber(matrix(i, j), kWidth, kDecimals, mark));
     }
     table.rows.push_back(cells);
   }
 }
 
-report::Screen EliminationPage(const EliminationStep& step) {
+std::string EliminationTitle(int k) { return "Шаг " + Number(k) + " из 3: исключение x" + Number(k); }
+
+// With the choice of the leading element: which element of the column it is, and whether rows were exchanged
+// for it.
+std::string ChoiceLine(const EliminationStep& step) {
+  const int k = step.k;
+  const int chosen = step.exchangedRow == 0 ? k : step.exchangedRow;
+  return "В столбце " + Number(k) + " наибольший по модулю элемент - " + Element(chosen, k) + ": " +
+         (step.exchangedRow == 0 ? "строки не переставляются"
+                                 : "строки " + Number(k) + " и " + Number(chosen) + " переставлены");
+}
+
+// The exchange of rows that brings the element of largest magnitude on and below the diagonal into the
+// pivot's place, from the matrix as the step before left it.
+report::Screen ExchangePage(const CoefficientMatrix& reached, const EliminationStep& step) {
+  const int k = step.k;
+  const int chosen = step.exchangedRow;
+  report::Screen page;
+  page.title = "Шаг " + Number(k) + " из 3: выбор ведущего элемента";
+  std::string column;
+  for (int i = k; i <= kEquations; ++i) column += (i > k ? ", " : "  ") + Element(i, k) + " = " + Shown(reached(i, k));
+  page.AddLine("Столбец " + Number(k) + " на диагонали и ниже:");
+  page.AddLine(column);
+  page.AddLine("наибольший по модулю - " + Element(chosen, k) + " = " + Shown(reached(chosen, k)) +
+               ": он становится ведущим элементом,");
+  page.AddLine("строки " + Number(k) + " и " + Number(chosen) + " переставлены:");
+  AddMatrix(page, step.before, &reached);
+  return page;
+}
+
+report::Screen EliminationPage(const EliminationStep& step, PivotChoice choice) {
   const int k = step.k;
   report::Screen page;
-  page.title = "Шаг " + Number(k) + " из 3: исключение x" + Number(k);
+  page.title = EliminationTitle(k);
+  if (choice == PivotChoice::ByColumn) page.AddLine(ChoiceLine(step));
   std::string divided;
   for (int j = k; j <= kMatrixColumns; ++j) divided += " " + Shown(step.after(k, j));
   page.AddLine("Ведущий элемент " + Element(k, k) + " = " + Shown(step.pivot) + "; строка " + Number(k) +
@@ -103,24 +135,44 @@ report::Screen ResidualsPage(const GaussSolution& solution) {
   return page;
 }
 
+std::string StoppedTitle(int k) { return k < 4 ? EliminationTitle(k) : "Четвёртый ведущий элемент"; }
+
 report::Screen ZeroPivotPage(const CoefficientMatrix& w, int k) {
   report::Screen page;
-  page.title = k < 4 ? "Шаг " + Number(k) + " из 3: исключение x" + Number(k) : "Четвёртый ведущий элемент";
+  page.title = StoppedTitle(k);
   page.AddMessage("ВЕДУЩИЙ ЭЛЕМЕНТ РАВЕН НУЛЮ");
   page.AddLine("Ведущий элемент " + Element(k, k) + " = 0: на него нельзя делить, а строки метод не");
   page.AddLine("переставляет, поэтому решение остановлено.");
-  AddMatrix(page, w, nullptr, k);
+  AddMatrix(page, w, nullptr, k, k);
+  return page;
+}
+
+// With the choice of the leading element: the column whose elements on and below the diagonal are all 0.
+report::Screen SingularMatrixPage(const CoefficientMatrix& w, int k) {
+  report::Screen page;
+  page.title = StoppedTitle(k);
+  page.AddMessage("МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА");
+  page.AddLine("В столбце " + Number(k) + " на диагонали и ниже нет ненулевого элемента: ведущий элемент");
+  page.AddLine("выбрать не из чего, поэтому решение остановлено.");
+  AddMatrix(page, w, nullptr, k, kEquations);
   return page;
 }
 
 }  // namespace
 
-std::vector<StepsPage> GaussStepsPages(const CoefficientMatrix& entered, const GaussSolution& solution) {
+std::vector<StepsPage> GaussStepsPages(const CoefficientMatrix& entered, const GaussSolution& solution,
+                                       PivotChoice choice) {
   std::vector<StepsPage> pages;
-  for (const EliminationStep& step : solution.steps) pages.push_back({EliminationPage(step), nullptr});
+  const CoefficientMatrix* reached = &entered;
+  for (const EliminationStep& step : solution.steps) {
+    if (step.exchangedRow != 0) pages.push_back({ExchangePage(*reached, step), nullptr});
+    pages.push_back({EliminationPage(step, choice), nullptr});
+    reached = &step.after;
+  }
   if (!solution.solvable) {
-    const CoefficientMatrix& reached = solution.steps.empty() ? entered : solution.steps.back().after;
-    pages.push_back({ZeroPivotPage(reached, solution.zeroPivot), nullptr});
+    const int k = solution.zeroPivot;
+    pages.push_back(
+        {choice == PivotChoice::ByColumn ? SingularMatrixPage(*reached, k) : ZeroPivotPage(*reached, k), nullptr});
     return pages;
   }
   pages.push_back({FourthPivotPage(solution.transformed), nullptr});
@@ -129,9 +181,10 @@ std::vector<StepsPage> GaussStepsPages(const CoefficientMatrix& entered, const G
   return pages;
 }
 
-void OfferGaussSteps(const CoefficientMatrix& entered, const GaussSolution& solution) {
+void OfferGaussSteps(const CoefficientMatrix& entered, const GaussSolution& solution, PivotChoice choice) {
   AddScreenKey({kStepsKey, kStepsLabel, kStepsEnglishLabel,
-                [entered, solution] { RunStepsView(kGaussTitle, GaussStepsPages(entered, solution)); }, "", ""});
+                [entered, solution, choice] { RunStepsView(kGaussTitle, GaussStepsPages(entered, solution, choice)); },
+                "", ""});
 }
 
 void RefuseGaussSteps() {

@@ -10,6 +10,7 @@
 #include "method_frame/screen_lines.h"
 #include "methods/gauss/entry_grid.h"
 #include "methods/gauss/gauss_solution.h"
+#include "methods/gauss/gauss_steps.h"
 #include "methods/gauss/result_screen.h"
 
 namespace {
@@ -23,15 +24,6 @@ constexpr int kExchangesRow = 8;
 constexpr std::string_view kSingularMessage = "       ░░░░░МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА░░░░░         ";
 constexpr int kSingularStepRow = 11;
 
-std::string ExchangesText(const std::vector<EliminationStep>& steps) {
-  std::string exchanges;
-  for (const EliminationStep& step : steps) {
-    if (step.exchangedRow == 0) continue;
-    exchanges += (exchanges.empty() ? " " : ", ") + std::to_string(step.k) + " И " + std::to_string(step.exchangedRow);
-  }
-  return exchanges.empty() ? "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ" : "ПЕРЕСТАВЛЕНЫ СТРОКИ:" + exchanges;
-}
-
 // The cells typed before the screen opened, in the grid as the result screen writes numbers.
 void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
   for (int cell = 0; cell < entered; ++cell) {
@@ -41,6 +33,20 @@ void WriteEnteredCells(const CoefficientMatrix& matrix, int entered) {
 }
 
 }  // namespace
+
+std::string RowExchangesText(const std::vector<EliminationStep>& steps) {
+  std::string exchanges;
+  for (const EliminationStep& step : steps) {
+    if (step.exchangedRow == 0) continue;
+    exchanges += (exchanges.empty() ? " " : ", ") + std::to_string(step.k) + " И " + std::to_string(step.exchangedRow);
+  }
+  return exchanges.empty() ? "СТРОКИ НЕ ПЕРЕСТАВЛЯЛИСЬ" : "ПЕРЕСТАВЛЕНЫ СТРОКИ:" + exchanges;
+}
+
+std::string SingularStepText(int step) {
+  const std::string k = std::to_string(step);
+  return "НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА";
+}
 
 ScreenKey PivotingKey(const CoefficientMatrix& matrix, int entered) {
   return {'P',
@@ -74,6 +80,7 @@ void RunGaussWithPivoting(CoefficientMatrix matrix, int entered, GaussOutcome& o
   SolveGaussWithPivoting(matrix, Solvable, zeroPivotStep, solution);
   if (!Solvable) DrawSingularMatrixMessage(zeroPivotStep);
   outcome = OutcomeShown(Solvable, solution);
+  OfferGaussSteps(matrix, solution, PivotChoice::ByColumn);
   WaitReturnButton(kBackButton);
 }
 
@@ -88,13 +95,12 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
   MoveCursor(kResultColumn, kResultTitleRow);
   SetTextColour(kCyan);
   WriteText(kPivotingTitle);
-  DrawLine(kExchangesRow, kCyan, CentredLine(ExchangesText(solution.steps)));
+  DrawLine(kExchangesRow, kCyan, CentredLine(RowExchangesText(solution.steps)));
 }
 
 void DrawSingularMatrixMessage(int step) {
   DrawMethodHeader(kGaussTitle);
   DrawLine(kReturnButtonRow, kRed, kBackButton);
   DrawLine(9, kLightRed, kSingularMessage);
-  const std::string k = std::to_string(step);
-  DrawLine(kSingularStepRow, kLightRed, CentredLine("НА ШАГЕ " + k + " В СТОЛБЦЕ " + k + " НЕТ НЕНУЛЕВОГО ЭЛЕМЕНТА"));
+  DrawLine(kSingularStepRow, kLightRed, CentredLine(SingularStepText(step)));
 }

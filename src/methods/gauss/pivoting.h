@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/screen_keys.h"
 #include "methods/gauss/coefficient_matrix.h"
 #include "methods/gauss/gauss.h"
@@ -29,3 +33,10 @@ void SolveGaussWithPivoting(CoefficientMatrix matrix, bool& Solvable, int& zeroP
 // Clears the screen to the Gauss header and says in light red that the matrix is singular, and at
 // which step its column held nothing but zeros.
 void DrawSingularMatrixMessage(int step);
+
+// The screen's words, which its report shares: its title, the line that names the rows exchanged
+// ("ПЕРЕСТАВЛЕНЫ СТРОКИ: 2 И 3"), and the singular matrix's message with the line of its step.
+inline constexpr std::string_view kPivotingTitleWords = "С ВЫБОРОМ ГЛАВНОГО ЭЛЕМЕНТА";
+std::string RowExchangesText(const std::vector<EliminationStep>& steps);
+inline constexpr std::string_view kSingularMatrixWords = "МАТРИЦА СИСТЕМЫ ВЫРОЖДЕНА";
+std::string SingularStepText(int step);

@@ -64,21 +64,15 @@ NewtonEquation PcNewtonEquation() {
 }
 
 void RunNewton() {
-  NewtonOutcome outcome;
-  RunNewton(outcome);
-}
-
-void RunNewton(NewtonOutcome& outcome) {
   do {
-    RunNewtonScreen(outcome);
+    RunNewtonScreen();
   } while (ReopenWithNewVariant(kNewtonTitle));
 }
 
-void RunNewtonScreen(NewtonOutcome& outcome) {
-  outcome = NewtonOutcome::Left;
+void RunNewtonScreen() {
   const NewtonEquation equation = CurrentNewtonEquation();
   std::vector<NewtonStep> iterations;
-  SolveNewton(iterations, outcome, equation);
+  SolveNewton(iterations, equation);
   SetScreenKeys({VariantKey(VariantMethod::kNewton, kNewtonTitle)});
   OfferNewtonSteps(equation, iterations);
   bool done = false;
@@ -116,29 +110,28 @@ void RunNewtonScreen(NewtonOutcome& outcome) {
   }
 }
 
-void SolveNewton(std::vector<NewtonStep>& iterations, NewtonOutcome& outcome, const NewtonEquation& equation) {
+void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation) {
   DrawNewtonTable(equation);
   iterations = IterateNewton(equation);
-  outcome = NewtonOutcome::MessageShown;
+  const NewtonOutcome outcome = NewtonOutcomeOf(iterations, equation);
+  if (outcome.failure.kind != NewtonFailure::Kind::kNone) {
+    WriteNewtonFailure(outcome.failure, outcome.approximation, outcome.x);
+  } else {
+    WriteResults(outcome.approximation, outcome.x, outcome.residual);
+  }
+}
+
+NewtonOutcome NewtonOutcomeOf(const std::vector<NewtonStep>& iterations, const NewtonEquation& equation) {
   const NewtonStep& last = iterations.back();
   const std::int16_t count = static_cast<std::int16_t>(iterations.size());
-  if (last.failure.kind == NewtonFailure::Kind::kNoConvergence) {
-    WriteNewtonFailure(last.failure, count, last.next);
-    return;
-  }
+  if (last.failure.kind == NewtonFailure::Kind::kNoConvergence) return {last.failure, count, last.next};
+  // A step that could not be taken failed from the approximation before it.
   if (last.failure.kind != NewtonFailure::Kind::kNone) {
-    WriteNewtonFailure(last.failure, count - 1, last.x);  // the step from this approximation failed
-    return;
+    return {last.failure, static_cast<std::int16_t>(count - 1), last.x};
   }
-  const Real x = last.next;
-  Real residual = 0;
-  const NewtonFailure failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, residual);
-  if (failure.kind != NewtonFailure::Kind::kNone) {
-    WriteNewtonFailure(failure, count, x);
-  } else {
-    WriteResults(count, x, residual);
-    outcome = NewtonOutcome::RootShown;
-  }
+  NewtonOutcome outcome{{}, count, last.next};
+  outcome.failure = ValueOf(equation.f, outcome.x, NewtonFailure::Kind::kFunctionUndefined, outcome.residual);
+  return outcome;
 }
 
 std::vector<NewtonStep> IterateNewton(const NewtonEquation& equation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,25 +62,30 @@ struct NewtonStep {
   NewtonFailure failure;
 };
 
-// How the method's screen ended: the root shown, or a message in its place; Left before the results.
-enum class NewtonOutcome { Left, RootShown, MessageShown };
-
 // The method's screen flow, on the frame that DrawMethodHeader has drawn: the table with the
 // results, then the return button and the button that shows where the initial approximation comes
 // from; returns after a click on either. V opens the screen of the student's own variant, after which
 // the screen opens anew.
 void RunNewton();
-// The same flow, which tells how the screen ended as soon as that is known: before its buttons wait.
-void RunNewton(NewtonOutcome& outcome);
 
 // The screen once, for the current variant.
-void RunNewtonScreen(NewtonOutcome& outcome);
+void RunNewtonScreen();
 
 // Draws the table and writes the number of approximations, the root and the residual into it, or,
 // where the iteration stopped without a root, the message that says why and at which approximation;
-// gives the steps that led there and which of the two the screen shows.
-void SolveNewton(std::vector<NewtonStep>& iterations, NewtonOutcome& outcome,
-                 const NewtonEquation& equation = PcNewtonEquation());
+// gives the steps that led there.
+void SolveNewton(std::vector<NewtonStep>& iterations, const NewtonEquation& equation = PcNewtonEquation());
+
+// What the screen shows once the iteration has stopped: the number of approximations, the root and its
+// residual; or, where there is no root, why, at which approximation (the initial one is number 0) and
+// its x.
+struct NewtonOutcome {
+  NewtonFailure failure;
+  std::int16_t approximation = 0;
+  Real x = 0;
+  Real residual = 0;
+};
+NewtonOutcome NewtonOutcomeOf(const std::vector<NewtonStep>& iterations, const NewtonEquation& equation);
 
 // The iteration from the initial approximation until a step changes x by less than the tolerance, each
 // step as it was taken: the last one's next is the root, unless that step holds a failure.

@@ -26,14 +26,23 @@ std::string NewtonFailureText(const NewtonFailure& failure) {
   return "";
 }
 
+std::string NewtonFailurePlace(std::int16_t approximation, Real x) {
+  return "ПРИБЛИЖЕНИЕ " + std::to_string(approximation) + ": X = " + ShortRealText(x);
+}
+
+std::array<std::string, 3> VariantEquationLines(const NewtonEquation& equation) {
+  return {"УРАВНЕНИЕ    " + equation.text + " = 0", "ПРОИЗВОДНАЯ  " + equation.derivativeText,
+          "X0 = " + ShortRealText(equation.x0) + "  E = " + ShortRealText(equation.eps)};
+}
+
 void DrawVariantEquation(const NewtonEquation& equation) {
-  DrawLine(8, kGreen, FittedFromColumn(kLineColumn, "УРАВНЕНИЕ    " + equation.text + " = 0"));
-  DrawLine(9, kGreen, FittedFromColumn(kLineColumn, "ПРОИЗВОДНАЯ  " + equation.derivativeText));
-  DrawLine(10, kGreen, "X0 = " + ShortRealText(equation.x0) + "  E = " + ShortRealText(equation.eps));
+  const std::array<std::string, 3> lines = VariantEquationLines(equation);
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    DrawLine(8 + static_cast<int>(at), kGreen, FittedFromColumn(kLineColumn, lines[at]));
+  }
 }
 
 void WriteNewtonFailure(const NewtonFailure& failure, std::int16_t approximation, Real x) {
   DrawLine(kWhatRow, kLightRed, ShadedMessageLine(NewtonFailureText(failure)));
-  DrawLine(kWhereRow, kLightRed,
-           CentredLine("ПРИБЛИЖЕНИЕ " + std::to_string(approximation) + ": X = " + ShortRealText(x)));
+  DrawLine(kWhereRow, kLightRed, CentredLine(NewtonFailurePlace(approximation, x)));
 }

@@ -7,6 +7,7 @@
 #include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/shown_numbers.h"
+#include "method_frame/steps_line_rows.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton_messages.h"
 
@@ -16,8 +17,9 @@ namespace {
 constexpr int kDecimals = 10;
 
 // A student's iteration may take up to the most approximations allowed: its tables are paged by this many
-// steps, a page of the steps and one of their changes, which fit the view's rows with the equation's lines.
-constexpr std::size_t kStepsPerPage = 8;
+// steps, a page of the steps and one of their changes, which fit the view's rows with the equation's lines
+// and the message; fewer where the formulas take more than a row each.
+constexpr std::size_t kMostStepsPerPage = 8;
 
 const char* const kStepsTitle = "Итерации метода Ньютона";
 const char* const kChangesTitle = "Сходимость метода Ньютона";
@@ -68,23 +70,36 @@ report::Screen PcIterationsPage(const NewtonEquation& equation, const std::vecto
   return page;
 }
 
+// The lines over a student's steps: f and f′ by their formulas, x₀ and E.
+std::vector<std::string> VariantLines(const NewtonEquation& equation) {
+  return {"f(x) = " + equation.text, "f'(x) = " + equation.derivativeText,
+          "x(0) = " + ShortRealText(equation.x0) + ",  E = " + ShortRealText(equation.eps)};
+}
+
+// As many steps as fit a page under these lines, with the table's frame and a message.
+std::size_t StepsPerPage(const std::vector<std::string>& lines) {
+  int room = kStepsPageRows - kStepsTableFrameRows - 1;
+  for (const std::string& line : lines) room -= static_cast<int>(StepsLineRows(line).size());
+  return std::min(kMostStepsPerPage, static_cast<std::size_t>(std::max(1, room)));
+}
+
 // A student's equation: its formulas, then for each run of steps a page of them and a page of their changes;
 // the last two end with the message where the iteration stopped without a root.
 std::vector<StepsPage> VariantIterationsPages(const NewtonEquation& equation,
                                               const std::vector<NewtonStep>& iterations) {
+  const std::vector<std::string> lines = VariantLines(equation);
+  const std::size_t stepsPerPage = StepsPerPage(lines);
   const NewtonStep& last = iterations.back();
   const std::string stopped =
       last.failure.kind == NewtonFailure::Kind::kNone
           ? ""
           : "ПРИБЛИЖЕНИЕ " + std::to_string(iterations.size() - 1) + ": " + NewtonFailureText(last.failure);
   std::vector<StepsPage> pages;
-  for (std::size_t first = 0; first < iterations.size(); first += kStepsPerPage) {
-    const std::size_t end = std::min(iterations.size(), first + kStepsPerPage);
+  for (std::size_t first = 0; first < iterations.size(); first += stepsPerPage) {
+    const std::size_t end = std::min(iterations.size(), first + stepsPerPage);
     report::Screen steps;
     steps.title = kStepsTitle;
-    steps.AddLine("f(x) = " + equation.text);
-    steps.AddLine("f'(x) = " + equation.derivativeText);
-    steps.AddLine("x(0) = " + ShortRealText(equation.x0) + ",  E = " + ShortRealText(equation.eps));
+    for (const std::string& line : lines) steps.AddLine(line);
     report::Screen changes;
     changes.title = kChangesTitle;
     changes.AddLine(std::string(kIterationLine) + " = " + ShortRealText(equation.eps));

@@ -8,6 +8,7 @@
 #include "console/mouse.h"
 #include "console/real_format.h"
 #include "console/screen_hint.h"
+#include "formula/formula.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "variant/current_variant.h"
@@ -34,8 +35,10 @@ struct Field {
   bool optional = false;
 };
 
-std::string NumberText(Real value) { return ShortRealText(value); }
-std::string NumberText(const std::optional<Real>& value) { return value ? ShortRealText(*value) : ""; }
+// A value shown in a field reads back as the very same number, so that Enter, which keeps the field's
+// text, keeps a value that came from a link or a file to its last digit.
+std::string NumberText(Real value) { return FormulaNumberText(value); }
+std::string NumberText(const std::optional<Real>& value) { return value ? FormulaNumberText(*value) : ""; }
 
 std::vector<Field> NewtonFields() {
   const NewtonVariant variant = CurrentVariant.newton.value_or(NewtonVariant{});

@@ -1,5 +1,6 @@
 #include "methods/rungekutta/runge_kutta.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,13 @@ constexpr int kHeadingColumn = 14;
 // shows, is that difference times 2⁴ / (2⁴ − 1).
 constexpr Real kRungeFactor = 16.0 / 15;
 
+// The x column holds seven characters: a step or a start with more decimals than it has room for is
+// shown rounded to these.
+constexpr int kMostXDecimals = 5;
+
+// A value is whole to the 11 significant digits the screens write.
+bool Whole(Real value) { return std::fabs(value - std::rint(value)) <= 1e-10 * std::fabs(value); }
+
 // The PC's equation's right-hand side, y' = f(x, y).
 Real Slope(Real x, Real y) { return (x * y) / 2; }
 
@@ -41,15 +49,9 @@ void WriteRealAt(int column, int row, Real value, int width, int decimals) {
 // A student's equation, its solution or the estimate that stands in its place, and the initial
 // conditions, as the PC's screen names its own.
 void WriteVariantHeadings(const RungeKuttaEquation& equation) {
-  const std::string solution =
-      equation.exact ? ", точное решение y = " + equation.exactText : ", погрешность - оценка Рунге по шагу h/2";
-  WriteAt(kHeadingColumn, 8, FittedFromColumn(kHeadingColumn, "Уравнение y' = " + equation.text + solution));
-  const std::string x0 = ShortRealText(equation.x0);
-  const std::string end = ShortRealText(equation.x0 + equation.steps * equation.h);
-  WriteAt(kHeadingColumn, 9,
-          FittedFromColumn(kHeadingColumn, "Начальные условия: h = " + ShortRealText(equation.h) + ", X0 = " + x0 +
-                                               ", Y(X0) = " + ShortRealText(equation.y0) + " в интервале [" + x0 + ";" +
-                                               end + "]"));
+  const std::array<std::string, 2> lines = RungeKuttaVariantHeadings(equation);
+  WriteAt(kHeadingColumn, 8, FittedFromColumn(kHeadingColumn, lines[0]));
+  WriteAt(kHeadingColumn, 9, FittedFromColumn(kHeadingColumn, lines[1]));
 }
 
 void WriteHeadings(const RungeKuttaEquation& equation) {
@@ -65,33 +67,19 @@ void WriteHeadings(const RungeKuttaEquation& equation) {
   WriteAt(kHeadingColumn, 11, "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓░░░░░░░░░░░░░░░░░░░▓▓▓▓▓░░░░░░░░░░░░░░░░░");
 }
 
-std::string WhatStopped(const RungeKuttaStop& stop) {
-  using Kind = RungeKuttaStop::Kind;
-  switch (stop.kind) {
-    case Kind::kSlopeUndefined: return "F(X,Y): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kExactUndefined: return "Y(X): " + UpperCase(FormulaFailureText(stop.why));
-    case Kind::kBeyondRealType: return "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ";
-    case Kind::kNone: break;
-  }
-  return "";
-}
-
-// Row i: the numerical solution at the step's new x, the value it is compared with, x itself and their
-// difference, each under its heading; or, for a step that was stopped, why.
-void WriteTableRow(const RungeKuttaEquation& equation, int i, const RungeKuttaStep& step) {
+// Row i of the page: the numerical solution at the new x of the step with this number (from 1), the value
+// it is compared with, x itself and their difference, each under its heading; or, for a step that was
+// stopped, why.
+void WriteTableRow(const RungeKuttaEquation& equation, int i, int number, const RungeKuttaStep& step) {
   const int row = i + kFirstTableRow - 1;
   if (step.stop.kind != RungeKuttaStop::Kind::kNone) {
-    DrawLine(row, kLightRed, ShadedMessageLine("ШАГ " + std::to_string(i) + ": " + WhatStopped(step.stop)));
+    DrawLine(row, kLightRed, ShadedMessageLine(RungeKuttaStopMessage(number, step.stop)));
     SetTextColour(kRed);  // the table's colour, which the header left set
     return;
   }
   WriteRealAt(18, row, step.nextY, 3, 8);
   WriteRealAt(37, row, step.analytic, 3, 8);
-  if (equation.text.empty()) {
-    WriteRealAt(53, row, step.nextX, 3, 1);
-  } else {
-    WriteAt(53, row, ShortRealText(step.nextX));  // a student's step may need more than one decimal
-  }
+  WriteRealAt(53, row, step.nextX, 3, RungeKuttaXDecimals(equation));
   WriteRealAt(61, row, step.residual, 3, 10);
 }
 
@@ -163,6 +151,28 @@ bool CompareStep(const RungeKuttaEquation& equation, Real byHalfSteps, RungeKutt
 
 }  // namespace
 
+std::string RungeKuttaStopMessage(int number, const RungeKuttaStop& stop) {
+  const std::string head = "ШАГ " + std::to_string(number) + ": ";
+  using Kind = RungeKuttaStop::Kind;
+  switch (stop.kind) {
+    case Kind::kSlopeUndefined: return head + "F(X,Y): " + UpperCase(FormulaFailureText(stop.why));
+    case Kind::kExactUndefined: return head + "Y(X): " + UpperCase(FormulaFailureText(stop.why));
+    case Kind::kBeyondRealType: return head + "ПЕРЕПОЛНЕНИЕ ПРИ ВЫЧИСЛЕНИЯХ";
+    case Kind::kNone: break;
+  }
+  return "";
+}
+
+std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& equation) {
+  const std::string solution =
+      equation.exact ? ", точное решение y = " + equation.exactText : ", погрешность - оценка Рунге по шагу h/2";
+  const std::string x0 = ShortRealText(equation.x0);
+  const std::string end = ShortRealText(equation.x0 + equation.steps * equation.h);
+  return {"Уравнение y' = " + equation.text + solution, "Начальные условия: h = " + ShortRealText(equation.h) +
+                                                            ", X0 = " + x0 + ", Y(X0) = " + ShortRealText(equation.y0) +
+                                                            " в интервале [" + x0 + ";" + end + "]"};
+}
+
 RungeKuttaEquation PcRungeKuttaEquation() {
   RungeKuttaEquation equation;
   equation.slope = [](Real x, Real y) { return FormulaValue{Slope(x, y)}; };
@@ -226,9 +236,18 @@ std::vector<RungeKuttaStep> IntegrateRungeKutta(const RungeKuttaEquation& equati
   return steps;
 }
 
+int RungeKuttaXDecimals(const RungeKuttaEquation& equation) {
+  int decimals = 1;
+  for (Real scale = 10; decimals < kMostXDecimals && !(Whole(equation.h * scale) && Whole(equation.x0 * scale));
+       scale *= 10) {
+    ++decimals;
+  }
+  return decimals;
+}
+
 void WriteRungeKuttaRows(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps, int first) {
   const int count = static_cast<int>(steps.size());
   for (int at = first; at < count && at < first + kRungeKuttaPageRows; ++at) {
-    WriteTableRow(equation, at - first + 1, steps[at]);
+    WriteTableRow(equation, at - first + 1, at + 1, steps[at]);
   }
 }

@@ -4,6 +4,7 @@
 // Runge–Kutta method with step 0.1 and tabulated beside its analytic solution exp(x² / 4); or a
 // student's own y' = f(x, y).
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ struct RungeKuttaStep {
   RungeKuttaStop stop;
 };
 
+// Why the step with this number (from 1) was stopped, as the table says it: "ШАГ 3: ПЕРЕПОЛНЕНИЕ ПРИ
+// ВЫЧИСЛЕНИЯХ".
+std::string RungeKuttaStopMessage(int number, const RungeKuttaStop& stop);
+
 // The method's screen flow, on the frame that DrawMethodHeader has drawn; returns when the user leaves it.
 // V opens the screen of the student's own variant, after which the screen opens anew.
 void RunRungeKutta();
@@ -78,6 +83,13 @@ void SolveRungeKutta(std::vector<RungeKuttaStep>& steps, const RungeKuttaEquatio
 
 // The steps from y(x0) = y0, each as it was taken; the last one holds the stop, if one came.
 std::vector<RungeKuttaStep> IntegrateRungeKutta(const RungeKuttaEquation& equation = PcRungeKuttaEquation());
+
+// A student's equation's heading lines, rows 8 and 9, whole: the screen cuts a line too long for it.
+std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& equation);
+
+// The decimals of the table's x, each x with the same as in the PC's own table: as many as the step and
+// the start take, at least one, so that h = 0.25 gives 0.25, 0.50, 0.75, 1.00.
+int RungeKuttaXDecimals(const RungeKuttaEquation& equation);
 
 // The rows of the steps from first (counted from 0) on, as many as fit on rows 12 to 21: a step that
 // was stopped shows as the message of why, in light red.

@@ -6,14 +6,16 @@
 #include "methods/rungekutta/runge_kutta.h"
 
 // The Runge–Kutta method's steps view: the equation with its formulae, then for every step its four slopes,
-// and its increment beside the analytic solution and the residual.
+// and its increment beside the analytic solution and the residual, or, for a student's equation without
+// one, beside the value by half steps and Runge's estimate. A student's steps come ten to a page, a page of
+// their slopes followed by one of their increments.
 
-// Its pages, from the steps as they were taken.
-std::vector<StepsPage> RungeKuttaStepsPages(const std::vector<RungeKuttaStep>& steps);
+// Its pages, from the equation's steps as they were taken: those its table was computed from.
+std::vector<StepsPage> RungeKuttaStepsPages(const RungeKuttaEquation& equation,
+                                            const std::vector<RungeKuttaStep>& steps);
 
 // What the Runge–Kutta screen's table shows, as a report.
 report::Screen RungeKuttaResultReport(const std::vector<RungeKuttaStep>& steps);
 
-// The S key on the Runge–Kutta screen: it opens the view of the program's own equation; a student's own
-// is named with the reason it has none.
+// The S key on the Runge–Kutta screen: it opens the view of the equation the screen integrated.
 void OfferRungeKuttaSteps(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps);

@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 int main(int, char**) {
+  // As the program does without a session bus: libdbus would start one, which stays after the end.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the program: no GL texture under the surface
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("idle", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 960, 0);

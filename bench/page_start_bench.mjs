@@ -4,10 +4,12 @@
 // paragraph, the program's copy of its screen. The page reports the time on its console, and the
 // benchmark waits for nothing else, so that no script of the browser's driver runs in the page meanwhile
 // (its helper script, which each of the driver's calls into a page first installs, takes 10 ms and more).
+// Then 5 more runs each under the browser's tracing give the page's main-thread CPU time over the same
+// span: the figure that a loaded machine changes least, for the time spent waiting for a CPU is left out.
 //   node bench/page_start_bench.mjs <site folder>
 // Needs the browser test's npm packages (npm ci --prefix tests/web).
 import { spawn } from "node:child_process";
-import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -32,8 +34,9 @@ function serve(folder) {
   return { server, address };
 }
 
-// Milliseconds from the navigation's start to the first frame after the title's text is in the element.
-async function timeToTitle(browser, address, selector) {
+// Milliseconds from the navigation's start to the first frame after the title's text is in the element;
+// with a trace file, the main thread's CPU time over that span instead.
+async function timeToTitle(browser, address, selector, traceFile = null) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   const page = await context.newPage();
   const shown = new Promise((resolve) => {
@@ -46,13 +49,29 @@ async function timeToTitle(browser, address, selector) {
     new MutationObserver((changes, observer) => {
       if (!document.querySelector(selector)?.textContent.includes(title)) return;
       observer.disconnect();
-      requestAnimationFrame(() => console.log(`shown ${performance.now()}`));
+      requestAnimationFrame(() => {
+        performance.mark("title shown");
+        console.log(`shown ${performance.now()}`);
+      });
     }).observe(document, { childList: true, subtree: true, characterData: true });
   }, [title, selector]);
+  if (traceFile) await browser.startTracing(page, { path: traceFile, categories: ["blink.user_timing", "loading"] });
   await page.goto(address, { waitUntil: "commit" });
   const milliseconds = await shown;
+  if (traceFile) await browser.stopTracing();
   await context.close();
-  return milliseconds;
+  return traceFile ? mainThreadMilliseconds(JSON.parse(await readFile(traceFile, "utf8")).traceEvents) : milliseconds;
+}
+
+// The thread clock of the page's main thread at the title's mark, less its clock at the navigation's start
+// (that of the thread's first event from then on).
+function mainThreadMilliseconds(events) {
+  const shown = events.find((event) => event.name === "title shown");
+  const navigation = events.find((event) => event.name === "navigationStart" &&
+                                            event.args?.data?.navigationId === shown.args.data.navigationId);
+  const first = events.filter((event) => event.pid === shown.pid && event.tid === shown.tid && event.tts !== undefined &&
+                                         event.ts >= navigation.ts).sort((a, b) => a.ts - b.ts)[0];
+  return (shown.tts - first.tts) / 1000;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -69,17 +88,23 @@ try {
   const site = await address;
   const programCopy = "#spoken-screen";
   await timeToTitle(browser, site, programCopy);  // the server and the browser warmed up once
-  const program = [];
-  const plain = [];
-  for (let run = 0; run < runs; ++run) {
-    plain.push(await timeToTitle(browser, `${site}static.html`, "body > p"));
-    program.push(await timeToTitle(browser, site, programCopy));
+  const figures = {};
+  for (const traced of [false, true]) {
+    const [plain, program] = [[], []];
+    const traceFile = traced ? path.join(folder, "trace.json") : null;
+    for (let run = 0; run < runs; ++run) {
+      plain.push(await timeToTitle(browser, `${site}static.html`, "body > p", traceFile));
+      program.push(await timeToTitle(browser, site, programCopy, traceFile));
+    }
+    figures[traced ? "main-thread CPU" : "navigation to the title shown"] = [plain, program];
   }
-  console.log(`| First visit, navigation to the title shown (${runs} runs) | median | runs |`);
-  console.log("|---|---|---|");
-  console.log(`| a static page of the same text | ${median(plain).toFixed(0)} ms | ${plain.map((ms) => ms.toFixed(0)).join(", ")} |`);
-  console.log(`| the program's title screen | ${median(program).toFixed(0)} ms | ${program.map((ms) => ms.toFixed(0)).join(", ")} |`);
-  console.log(`| ratio | ${(median(program) / median(plain)).toFixed(2)} | |`);
+  const listed = (values) => values.map((ms) => ms.toFixed(0)).join(", ");
+  console.log(`| First visit (${runs} runs each) | a static page of the same text | the program's title screen | ratio |`);
+  console.log("|---|---:|---:|---:|");
+  for (const [figure, [plain, program]] of Object.entries(figures)) {
+    console.log(`| ${figure}, median ms (runs) | ${median(plain).toFixed(0)} (${listed(plain)}) | ` +
+                `${median(program).toFixed(0)} (${listed(program)}) | ${(median(program) / median(plain)).toFixed(2)} |`);
+  }
 } finally {
   await browser.close();
   server.kill();

@@ -30,6 +30,25 @@ void RequireGraphics() {
   pc::EndProgram(1);
 }
 
+// The text's glyphs, and the caption that keeps it beside them.
+void DrawText(int x, int y, std::string_view text, platform::TickAxis axis) {
+  RequireGraphics();
+  const std::string characters = platform::Cp866OfUtf8(text);
+  const int length = static_cast<int>(characters.size());
+  const bool vertical = State().textDirection == kVerticalText;
+  for (int at = 0; at < length; ++at) {
+    const auto& glyph = platform::kGraphicsFont[static_cast<std::uint8_t>(characters[at])];
+    // A vertical text fills its box from the foot up.
+    const int left = vertical ? x : x + at * kGlyphSize;
+    const int top = vertical ? y + (length - 1 - at) * kGlyphSize : y;
+    platform::PlotGlyph(pc::GraphicsSurface(), glyph, left, top,
+                        vertical ? platform::GlyphTurn::Left : platform::GlyphTurn::Upright,
+                        static_cast<std::uint8_t>(State().colour));
+  }
+  pc::GraphicsSurface().AddCaption(
+      {x, y, vertical, static_cast<std::uint8_t>(State().colour & 0x0F), characters, axis});
+}
+
 }  // namespace
 
 void InitGraph(int& driver, int& mode, std::string_view /*driverDirectory*/) {
@@ -57,21 +76,11 @@ void SetTextStyle(int /*font*/, int direction, int /*size*/) {
   State().textDirection = direction;
 }
 
-void OutTextXY(int x, int y, std::string_view text) {
-  RequireGraphics();
-  const std::string characters = platform::Cp866OfUtf8(text);
-  const int length = static_cast<int>(characters.size());
-  const bool vertical = State().textDirection == kVerticalText;
-  for (int at = 0; at < length; ++at) {
-    const auto& glyph = platform::kGraphicsFont[static_cast<std::uint8_t>(characters[at])];
-    // A vertical text fills its box from the foot up.
-    const int left = vertical ? x : x + at * kGlyphSize;
-    const int top = vertical ? y + (length - 1 - at) * kGlyphSize : y;
-    platform::PlotGlyph(pc::GraphicsSurface(), glyph, left, top,
-                        vertical ? platform::GlyphTurn::Left : platform::GlyphTurn::Upright,
-                        static_cast<std::uint8_t>(State().colour));
-  }
-  pc::GraphicsSurface().AddCaption({x, y, vertical, static_cast<std::uint8_t>(State().colour & 0x0F), characters});
+void OutTextXY(int x, int y, std::string_view text) { DrawText(x, y, text, {}); }
+
+void OutTickTextXY(int x, int y, std::string_view text, int axisDirection, int axisAt) {
+  using Kind = platform::TickAxis::Kind;
+  DrawText(x, y, text, {axisDirection == kVerticalText ? Kind::kVertical : Kind::kHorizontal, axisAt});
 }
 
 void CloseGraph() {

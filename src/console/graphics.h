@@ -38,5 +38,10 @@ void SetTextStyle(int font, int direction, int size);
 // (x, y); a vertical text's box is 8 pixels wide, its first letter at the foot.
 void OutTextXY(int x, int y, std::string_view text);
 
+// A tick's value, drawn as OutTextXY draws it, under the horizontal axis through pixel row axisAt or
+// left of the vertical one through pixel column axisAt (axisDirection kHorizontalText or kVerticalText):
+// a front end that shows the screen in characters may set it across the axis, where it would cover lines.
+void OutTickTextXY(int x, int y, std::string_view text, int axisDirection, int axisAt);
+
 // Back to the text display, which the mode switch leaves blank.
 void CloseGraph();

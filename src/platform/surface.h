@@ -11,6 +11,14 @@ namespace platform {
 inline constexpr int kSurfaceWidth = 640;
 inline constexpr int kSurfaceHeight = 480;
 
+// The axis that a tick's value is written beside: a horizontal one through a pixel row, its values
+// under it, or a vertical one through a pixel column, its values to its left.
+struct TickAxis {
+  enum class Kind { kNone, kHorizontal, kVertical };
+  Kind kind = Kind::kNone;
+  int at = 0;
+};
+
 // A text drawn on the graphics screen in the 8 × 8 font, kept beside its pixels: a front end that
 // shows the screen in characters writes it as characters, which its cells could not draw legibly.
 struct Caption {
@@ -18,6 +26,7 @@ struct Caption {
   bool vertical;  // bottom to top, the first character at the foot
   std::uint8_t colour;
   std::string text;  // code page 866
+  TickAxis axis;     // for a tick's value, which may stand on either side of its axis
 };
 
 // The graphics screen: 640 × 480 pixels, each one of the 16 PC colours, and the captions drawn on it.

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/print_results.h"
 #include "console/console.h"
 #include "console/mouse.h"
 #include "platform/headless/surface_png.h"
+#include "platform/terminal/picture_cells.h"
 #include "screen_test_support.h"
 #include "variant/current_variant.h"
 
@@ -62,6 +64,47 @@ TEST_F(FunctionPlotTest, TheVariantsIntervalIsTakenAndTheCurveBreaksWhereFHasNoV
   // x = 0 stands at a fifth of the box: no curve to its left, the curve to its right.
   EXPECT_EQ(Count(kLightMagenta, 0, 0, 186, 479), 0);
   EXPECT_GT(Count(kLightMagenta, 190, 0, 639, 479), 300);
+}
+
+// In a terminal's cells, far taller than the glyphs, a tick's value under the axis shares its cell row
+// with what the curve draws just below the axis: where it would stand on the curve it goes across the
+// axis, or a row further off. No value covers a cell the curve lights, and each is written whole (but
+// for one where the curve crosses its axis at that very tick, which has no place clear of it).
+TEST_F(FunctionPlotTest, InATerminalsCellsNoTickValueCoversTheCurve) {
+  struct Case {
+    const char* formula;
+    Real x0;
+  };
+  const Case cases[] = {{"x^3-2*x-5", 2}, {"x^2 - 2", 1}, {"cos(x) - x", 1}, {"exp(x) - 3", 1}};
+  for (const Case& c : cases) {
+    for (const platform::CellArea area : {platform::CellArea{80, 25, 8, 16}, {128, 40, 8, 16}}) {
+      SCOPED_TRACE(testing::Message() << c.formula << " in " << area.columns << " x " << area.rows);
+      SetUp();
+      Plot(c.formula, c.x0);
+      const platform::Surface& picture = frontEnd.ShownSurface();
+      platform::Surface curve;
+      curve.Clear();
+      for (int y = 0; y < platform::kSurfaceHeight; ++y) {
+        for (int x = 0; x < platform::kSurfaceWidth; ++x) {
+          if (picture.At(x, y) == kLightMagenta) curve.Set(x, y, kLightMagenta);
+        }
+      }
+      const std::vector<platform::LitCell> curveCells = platform::LitCells(curve, area);
+      const std::vector<platform::TextCaption> captions =
+          platform::TextCaptions(picture, area, platform::LitCells(picture, area));
+      int values = 0;
+      for (std::size_t at = 0; at < captions.size(); ++at) {
+        if (captions[at].colour != kLightGrey) continue;  // the axes' values
+        ++values;
+        EXPECT_EQ(captions[at].cells.size(), picture.Captions()[at].text.size());
+        for (const platform::CaptionCell& cell : captions[at].cells) {
+          EXPECT_EQ(curveCells[cell.row * area.columns + cell.column].parts, 0u)
+              << picture.Captions()[at].text << " at " << cell.column << ", " << cell.row;
+        }
+      }
+      EXPECT_GE(values, 8);
+    }
+  }
 }
 
 }  // namespace

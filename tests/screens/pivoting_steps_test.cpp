@@ -10,7 +10,6 @@
 #include "app/print_results.h"
 #include "console/console.h"
 #include "console/mouse.h"
-#include "console/real_format.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/steps_view.h"
 #include "methods/gauss/gauss.h"
@@ -106,15 +105,7 @@ TEST_F(PivotingStepsTest, TheLastStepIsTheResultScreensMatrixAndTheRootsItsRoots
   const platform::TextScreen result = PivotingScreen(kSecondPivotZeroMatrix);
   OpenWithKeys(kSecondPivotZeroMatrix, {KeyCode::End, KeyCode::Left, KeyCode::Left, KeyCode::Left});
   EXPECT_NE(RowText(Shown(), 5).find("Шаг 3 из 3: исключение x3  (4/7)"), std::string::npos);
-  for (int i = 1; i <= 4; ++i) {
-    const std::vector<ShownCell> cells = TableRow(Shown(), std::to_string(i));
-    ASSERT_EQ(cells.size(), 6u) << i;
-    for (int j = 1; j <= 5; ++j) {
-      Real shown;
-      ASSERT_TRUE(ParseReal(cells[j].text, shown));
-      EXPECT_EQ(FormatReal(shown, 2, 2), TextAt(result, 7 * j + 34, 2 * i + 10, 4)) << i << ", " << j;
-    }
-  }
+  ExpectMatrixIsTheResultGrid(Shown(), result);
   OpenWithKeys(kSecondPivotZeroMatrix, {KeyCode::End, KeyCode::Left});
   EXPECT_NE(RowText(Shown(), 5).find("Обратный ход  (6/7)"), std::string::npos);
   const std::vector<ShownCell> roots = TableRow(Shown(), "1.000");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/mouse.h"
+#include "console/real_format.h"
 #include "main_program/main_program.h"
 #include "method_frame/steps_view.h"
 #include "methods/own_variant/variant_screen.h"
@@ -92,6 +93,18 @@ void StartFreshPc(platform::HeadlessFrontEnd& front) {
   ResetProgramGlobals();
   ResetMouse();
   ShowMouse();
+}
+
+void ExpectMatrixIsTheResultGrid(const platform::TextScreen& steps, const platform::TextScreen& result) {
+  for (int i = 1; i <= 4; ++i) {
+    const std::vector<ShownCell> cells = TableRow(steps, std::to_string(i));
+    ASSERT_EQ(cells.size(), 6u) << i;
+    for (int j = 1; j <= 5; ++j) {
+      Real shown;
+      ASSERT_TRUE(ParseReal(cells[j].text, shown));
+      EXPECT_EQ(FormatReal(shown, 2, 2), TextAt(result, 7 * j + 34, 2 * i + 10, 4)) << i << ", " << j;
+    }
+  }
 }
 
 void ExpectStepsRows(const platform::TextScreen& screen, const std::vector<std::string>& rows) {

@@ -42,6 +42,9 @@ void ResetProgramGlobals();
 // A fresh PC on this front end: the globals as a fresh start leaves them, the pointer centred and shown.
 void StartFreshPc(platform::HeadlessFrontEnd& front);
 
+// The matrix of a Gauss steps page is the result screen's right grid, each element as the grid prints it.
+void ExpectMatrixIsTheResultGrid(const platform::TextScreen& steps, const platform::TextScreen& result);
+
 // The rows of a printed steps page are those the screen shows from the steps' first row, without their
 // trailing blanks.
 void ExpectStepsRows(const platform::TextScreen& screen, const std::vector<std::string>& rows);

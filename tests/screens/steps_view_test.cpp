@@ -99,16 +99,7 @@ TEST_F(StepsViewTest, TheLastEliminationStepIsTheResultScreensGridAndTheRootsAre
   const platform::TextScreen result = GaussResultScreen(kTridiagonal);
   RunGaussWith(kTridiagonal, {KeyCode::PageDown, KeyCode::Right});  // the third step
   EXPECT_NE(RowText(Shown(), 5).find("Шаг 3 из 3"), std::string::npos);
-  for (int i = 1; i <= 4; ++i) {
-    const std::vector<ShownCell> cells = TableRow(Shown(), std::to_string(i));
-    ASSERT_EQ(cells.size(), 6u) << i;
-    for (int j = 1; j <= 5; ++j) {
-      Real shown;
-      ASSERT_TRUE(ParseReal(cells[j].text, shown));
-      // The step's element, as the result screen's right grid prints it.
-      EXPECT_EQ(FormatReal(shown, 2, 2), TextAt(result, 7 * j + 34, 2 * i + 10, 4)) << i << ", " << j;
-    }
-  }
+  ExpectMatrixIsTheResultGrid(Shown(), result);
   EXPECT_EQ(TableRow(Shown(), "4")[4].text, "4.7222");
 
   StartFreshPc(frontEnd);

@@ -177,6 +177,29 @@ TEST_F(VariantScreenTest, AFieldThatCannotBeReadIsRefusedBelowAndAskedAgain) {
   }
 }
 
+// A screen reader says each field as it reads: its label, "=" and its value, or that it has none.
+TEST_F(VariantScreenTest, AScreenReaderHearsEachFieldWithItsValue) {
+  RunNewtonTyping("v");
+  EXPECT_EQ(frontEnd.Reading(),
+            "ВАШ ВАРИАНТ.\n"
+            "f(x) = 2*sqrt(x)-cos(pi*x/2), ввод.\n"
+            "x0 = 0.2.\n"
+            "eps = 0.0001.\n"
+            "from (график) — не задано.\n"
+            "to (график) — не задано.\n"
+            "ССЫЛКА: ?newton=2*sqrt(x)-cos(pi*x/2)&x0=0.2&eps=0.0001.\n");
+
+  // Further on, with the field being typed and the refusal of the one typed before.
+  SetUp();
+  RunNewtonTyping(
+      "v"
+      "x - 1\n"
+      "один\n");
+  const std::string reading = frontEnd.Reading();
+  EXPECT_NE(reading.find("f(x) = x - 1.\nx0 = 0.2, ввод.\n"), std::string::npos) << reading;
+  EXPECT_NE(reading.find("\nx0: не число: один.\n"), std::string::npos) << reading;
+}
+
 // A value from a link or a file may carry more digits than a result shows: Enter keeps it to the last one.
 TEST_F(VariantScreenTest, EnterThroughTheFieldsKeepsEveryValueExactly) {
   NewtonVariant newton;

@@ -233,7 +233,7 @@ TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
   for (int y = 400; y < 408; ++y) {
     for (int x = 80; x < 96; ++x) surface.Set(x, y, 2);  // the caption's glyphs, as if solid
   }
-  surface.AddCaption({80, 400, false, 2, "A\x8f"});  // A and code page 866's П
+  surface.AddCaption({80, 400, false, 2, "A\x8f", {}});  // A and code page 866's П
   const CellArea screen{80, 25, 8, 16};
   const platform::TerminalPicture picture = Picture(ColourMode::Colours16)->Render(surface, screen, PixelMode::Symbols);
   const std::vector<std::string> rows = RowsOf(picture.text);
@@ -249,7 +249,7 @@ TEST(ChafaPicture, InSymbolsCaptionsAreCharacters) {
 // and given as characters; at a whole scale, in the pixels.
 TEST(ChafaPicture, SixelsDrawTheAreaInPixels) {
   platform::Surface surface = RedAndYellow();
-  surface.AddCaption({80, 400, false, 2, "A"});
+  surface.AddCaption({80, 400, false, 2, "A", {}});
   const platform::TerminalPicture small = Picture(ColourMode::Colours16)->Render(surface, kArea, PixelMode::Sixels);
   const e2e::DecodedSixels decoded = e2e::DecodeSixels(small.text);
   EXPECT_EQ(decoded.width, 80);

@@ -43,7 +43,7 @@ TEST(PictureCells, TheCaptionsGlyphsAreLeftOutButOtherColoursInTheirBoxStay) {
   Surface surface;
   surface.Set(97, 201, kWhite);  // a pixel of the caption's glyph in the caption's colour
   surface.Set(98, 202, kRed);    // a line through the caption's box
-  surface.AddCaption({96, 200, false, kWhite, "AB"});
+  surface.AddCaption({96, 200, false, kWhite, "AB", {}});
   const std::vector<LitCell> cells = platform::LitCells(surface, kArea);
   EXPECT_EQ(CellAt(cells, 12, 10), (LitCell{kTopLeft, kRed}));
 }
@@ -74,18 +74,62 @@ TEST(PictureCells, CaptionsStandInTheCellsNearestTheirPlace) {
   };
   const Case cases[] = {
       // From the cell of its left edge, on the row through the middle of its box.
-      {{96, 200, false, kWhite, "AB"}, {{12, 10, 'A'}, {13, 10, 'B'}}},
+      {{96, 200, false, kWhite, "AB", {}}, {{12, 10, 'A'}, {13, 10, 'B'}}},
       // Half a cell to the right: the nearest column.
-      {{101, 200, false, kWhite, "A"}, {{13, 10, 'A'}}},
+      {{101, 200, false, kWhite, "A", {}}, {{13, 10, 'A'}}},
       // Upwards from the foot, in the column through the middle of its box.
-      {{316, 100, true, kWhite, "XYZ"}, {{40, 6, 'X'}, {40, 5, 'Y'}, {40, 4, 'Z'}}},
+      {{316, 100, true, kWhite, "XYZ", {}}, {{40, 6, 'X'}, {40, 5, 'Y'}, {40, 4, 'Z'}}},
       // Cut off at the area's edges.
-      {{616, 0, false, kWhite, "ABCDE"}, {{77, 0, 'A'}, {78, 0, 'B'}, {79, 0, 'C'}}},
-      {{0, 0, true, kWhite, "ABCD"}, {{0, 1, 'A'}, {0, 0, 'B'}}},
+      {{616, 0, false, kWhite, "ABCDE", {}}, {{77, 0, 'A'}, {78, 0, 'B'}, {79, 0, 'C'}}},
+      {{0, 0, true, kWhite, "ABCD", {}}, {{0, 1, 'A'}, {0, 0, 'B'}}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(platform::CaptionCells(test.caption, kArea), test.cells) << test.caption.text;
   }
+}
+
+// A tick's value under a horizontal axis through cell row 9: its own place is row 10. Where that covers
+// the curve it goes across the axis, then two rows off on its own side and on the other; where every
+// place covers more than the axes, drawn in its colour, it stays.
+TEST(PictureCells, ATicksValueStandsClearOfTheCurveAcrossItsAxisOrFurtherOff) {
+  constexpr std::uint8_t kGrey = 7, kMagenta = 13;
+  constexpr int kAxisY = 195;  // cell row 9
+  struct Case {
+    std::vector<int> curveRows;  // cell rows of the curve in the value's column
+    bool crossingAxis;           // a vertical axis through the value's column too
+    int row;
+  };
+  const Case cases[] = {
+      {{}, false, 10},
+      {{10}, false, 8},
+      {{8, 10}, false, 11},
+      {{8, 10, 11}, false, 7},
+      {{7, 8, 10, 11}, false, 10},
+      // Across the other axis, which it may cover, but only where no place is clear.
+      {{10}, true, 8},
+  };
+  for (const Case& test : cases) {
+    Surface surface;
+    surface.Clear();
+    for (int x = 0; x < 640; ++x) surface.Set(x, kAxisY, kGrey);
+    for (const int row : test.curveRows) surface.Set(322, row * 20 + 10, kMagenta);
+    if (test.crossingAxis) {
+      for (int y = 0; y < 480; ++y) surface.Set(325, y, kGrey);
+    }
+    surface.AddCaption({316, 203, false, kGrey, "7", {platform::TickAxis::Kind::kHorizontal, kAxisY}});
+    const std::vector<CaptionCell> cells =
+        platform::TextCaptions(surface, kArea, platform::LitCells(surface, kArea)).front().cells;
+    EXPECT_EQ(cells, (std::vector<CaptionCell>{{40, test.row, '7'}})) << test.curveRows.size();
+  }
+
+  // Left of a vertical axis through cell column 40, a value on the curve goes to its right.
+  Surface surface;
+  surface.Clear();
+  for (int y = 0; y < 480; ++y) surface.Set(323, y, kGrey);
+  surface.Set(315, 110, kMagenta);
+  surface.AddCaption({301, 106, false, kGrey, "12", {platform::TickAxis::Kind::kVertical, 323}});
+  EXPECT_EQ(platform::TextCaptions(surface, kArea, platform::LitCells(surface, kArea)).front().cells,
+            (std::vector<CaptionCell>{{41, 5, '1'}, {42, 5, '2'}}));
 }
 
 }  // namespace

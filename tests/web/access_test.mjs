@@ -66,6 +66,20 @@ test("screen readers read the words and numbers of each screen, without box line
   await closeCleanly(page);
 });
 
+test("the variant's screen is read as its fields with their values, the one being typed named", async () => {
+  const page = await openProgram();
+  await openMethod(page, 12);
+  await waitForSpoken(page, /МЕТОД НЬЮТОНА/);
+  await page.keyboard.press("v");
+  await waitForSpoken(page, /ВАШ ВАРИАНТ/);
+  const fields = (await spoken(page)).split("\n");
+  for (const line of ["f(x) = 2*sqrt(x)-cos(pi*x/2), ввод.", "x0 = 0.2.", "from (график) — не задано."]) {
+    assert.ok(fields.includes(line), `${line} in ${fields.join(" | ")}`);
+  }
+  assert.ok(!fields.some((line) => line.includes(", =")), fields.join(" | "));
+  await closeCleanly(page);
+});
+
 test("the graphics screen is read as its two curves, where they cross and the caption's conclusion", async () => {
   const page = await openProgram();
   await openGraphics(page);

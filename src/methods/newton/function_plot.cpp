@@ -104,14 +104,16 @@ void DrawAxes(const Window& window) {
     const int column = window.Column(x);
     Line(column, axisRow - kTickLength, column, axisRow + kTickLength);
     const std::string text = TickText(x, xStep);
-    OutTextXY(column - static_cast<int>(text.size()) * kGlyph / 2, axisRow + 2 * kTickLength, text);
+    OutTickTextXY(column - static_cast<int>(text.size()) * kGlyph / 2, axisRow + 2 * kTickLength, text, kHorizontalText,
+                  axisRow);
   }
   const Real yStep = TickStep(window.yTo - window.yFrom);
   for (Real y = std::ceil(window.yFrom / yStep) * yStep; y <= window.yTo; y += yStep) {
     const int row = window.Row(y);
     Line(axisColumn - kTickLength, row, axisColumn + kTickLength, row);
     const std::string text = TickText(y, yStep);
-    OutTextXY(axisColumn - kTickLength - 2 - static_cast<int>(text.size()) * kGlyph, row - kGlyph / 2, text);
+    OutTickTextXY(axisColumn - kTickLength - 2 - static_cast<int>(text.size()) * kGlyph, row - kGlyph / 2, text,
+                  kVerticalText, axisColumn);
   }
 }
 

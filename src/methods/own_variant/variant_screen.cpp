@@ -11,6 +11,7 @@
 #include "formula/formula.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "report/report_writers.h"
 #include "variant/current_variant.h"
 #include "variant/variant_address.h"
 
@@ -83,20 +84,35 @@ void EraseValue(int row) {
   MoveCursor(kValueColumn, row);
 }
 
-// The variant of the fields, with this method alone, as its link's query: on the screen, and where the
-// front end can offer it, as a link.
-void DrawLink(VariantMethod method, const std::vector<Field>& fields) {
+// The variant of the fields, with this method alone, as its link's query; "" while the fields make none.
+std::string LinkQuery(VariantMethod method, const std::vector<Field>& fields) {
   Variant variant;
   std::string error;
+  return ReadVariant(SettingsOf(fields), method, variant, error) ? VariantQuery(variant) : "";
+}
+
+// The link on the screen, and where the front end can offer it, as a link.
+void DrawLink(VariantMethod method, const std::vector<Field>& fields) {
   MoveCursor(1, kLinkRow);
   WriteText(std::string(80, ' '));
-  if (!ReadVariant(SettingsOf(fields), method, variant, error)) {
-    ShowScreenLink("");
-    return;
-  }
-  const std::string query = VariantQuery(variant);
-  DrawLine(kLinkRow, kCyan, FittedFromColumn(kLineColumn, "ССЫЛКА: ?" + query));
+  const std::string query = LinkQuery(method, fields);
+  if (!query.empty()) DrawLine(kLinkRow, kCyan, FittedFromColumn(kLineColumn, "ССЫЛКА: ?" + query));
   ShowScreenLink(query);
+}
+
+// The screen as a screen reader says it while the field at `typed` waits for its text: each field with
+// its value, as it reads on the screen, or that it has none, the link and the refusal.
+void SayFields(VariantMethod method, const std::vector<Field>& fields, std::size_t typed, const std::string& refusal) {
+  report::Screen screen;
+  screen.title = "ВАШ ВАРИАНТ";
+  for (std::size_t at = 0; at < fields.size(); ++at) {
+    const Field& field = fields[at];
+    const std::string value = field.value.empty() ? " — не задано" : " = " + field.value;
+    screen.AddLine(field.label + value + (at == typed ? ", ввод" : ""));
+  }
+  if (const std::string query = LinkQuery(method, fields); !query.empty()) screen.AddLine("ССЫЛКА: ?" + query);
+  if (!refusal.empty()) screen.AddMessage(refusal);
+  SetScreenReading(report::ReadAloud(screen));
 }
 
 void ShowRefusal(const std::string& refusal) {
@@ -174,34 +190,35 @@ bool BackButtonClicked() {
   return over && left;
 }
 
-// Reads one field anew until it can be taken; false when Esc leaves the screen.
-bool ReadField(VariantMethod method, std::vector<Field>& fields, std::size_t at) {
+// Reads one field anew until it can be taken, under the refusal shown; false when Esc leaves the screen.
+bool ReadField(VariantMethod method, std::vector<Field>& fields, std::size_t at, std::string refusal) {
   const int row = kFirstFieldRow + static_cast<int>(at);
   for (;;) {
+    SayFields(method, fields, at, refusal);
     EraseValue(row);
     SetTextColour(kCyan);
     std::string typed;
     if (!ReadTextLine(typed, BackButtonClicked)) return false;
     const std::vector<Field> before = fields;
     if (!TakeTyped(typed, fields[at])) {
-      ShowRefusal(fields[at].label + ": нужно значение");
+      refusal = fields[at].label + ": нужно значение";
     } else {
       KeepOneEnd(fields, fields[at]);
       ForgetOldExactSolution(fields, before, at);
       const bool leftOut = at == 0 && fields[at].value.empty();
-      const std::string why = leftOut ? "" : WhyNotRead(method, fields, at);
-      if (why.empty()) return true;
-      ShowRefusal(why);
+      refusal = leftOut ? "" : WhyNotRead(method, fields, at);
+      if (refusal.empty()) return true;
     }
+    ShowRefusal(refusal);
     fields = before;
   }
 }
 
-// Reads the fields from the one at `from` to the last, or only the equation's where it is left out;
-// false when Esc leaves the screen.
-bool ReadFields(VariantMethod method, std::vector<Field>& fields, std::size_t from) {
+// Reads the fields from the one at `from` to the last, or only the equation's where it is left out,
+// the first under the refusal shown; false when Esc leaves the screen.
+bool ReadFields(VariantMethod method, std::vector<Field>& fields, std::size_t from, const std::string& refusal) {
   for (std::size_t at = from; at < fields.size(); ++at) {
-    if (!ReadField(method, fields, at)) return false;
+    if (!ReadField(method, fields, at, at == from ? refusal : "")) return false;
     if (fields.front().value.empty()) return true;
     ShowRefusal("");
     for (std::size_t redrawn = 0; redrawn < fields.size(); ++redrawn) {
@@ -245,8 +262,9 @@ void RunVariantScreen(VariantMethod method, std::string_view title) {
   Draw(method, title, fields);
   DiscardTypedLine();
   std::size_t from = 0;
+  std::string refusal;
   for (;;) {
-    if (!ReadFields(method, fields, from)) {
+    if (!ReadFields(method, fields, from, refusal)) {
       ShowScreenLink("");
       PressReturnButton(kBackButton);
       return;
@@ -261,7 +279,8 @@ void RunVariantScreen(VariantMethod method, std::string_view title) {
       SetVariant(method, variant);
       break;
     }
-    ShowRefusal(Refusal(fields, error, from));
+    refusal = Refusal(fields, error, from);
+    ShowRefusal(refusal);
   }
   // The method's screen under this one is left through its return button, to open anew.
   ShowScreenLink("");

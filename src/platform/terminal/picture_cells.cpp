@@ -87,6 +87,19 @@ std::vector<std::uint8_t> LitPartsImage(const std::vector<LitCell>& cells, const
   return rgba;
 }
 
+namespace {
+
+// The cell of a horizontal caption's first character: the column nearest its left edge, on the row
+// through the middle of its box.
+int FirstColumn(const Caption& caption, const CellArea& area) {
+  return (caption.left * area.columns + kSurfaceWidth / 2) / kSurfaceWidth;
+}
+int RowThroughMiddle(const Caption& caption, const CellArea& area) {
+  return (caption.top + kSymbolSize / 2) * area.rows / kSurfaceHeight;
+}
+
+}  // namespace
+
 std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& area) {
   const int length = static_cast<int>(caption.text.size());
   const int half = kSymbolSize / 2;
@@ -95,8 +108,8 @@ std::vector<CaptionCell> CaptionCells(const Caption& caption, const CellArea& ar
     column = (caption.left + half) * area.columns / kSurfaceWidth;
     row = (caption.top + (length - 1) * kSymbolSize + half) * area.rows / kSurfaceHeight;
   } else {
-    column = (caption.left * area.columns + kSurfaceWidth / 2) / kSurfaceWidth;
-    row = (caption.top + half) * area.rows / kSurfaceHeight;
+    column = FirstColumn(caption, area);
+    row = RowThroughMiddle(caption, area);
   }
   std::vector<CaptionCell> cells;
   for (const char character : caption.text) {
@@ -164,19 +177,81 @@ std::vector<CaptionCell> AcrossClearRow(const Caption& caption, const CellArea& 
   return upright;
 }
 
+// The places of a tick's value, nearest first: its own cells, then a row (under a horizontal axis) or
+// a column (beside a vertical one) off the axis, on its own side and on the other, then two.
+std::vector<std::vector<CaptionCell>> TickPlaces(const Caption& caption, const CellArea& area) {
+  std::vector<std::vector<CaptionCell>> places = {CaptionCells(caption, area)};
+  const int length = static_cast<int>(caption.text.size());
+  const int column = FirstColumn(caption, area);
+  const int row = RowThroughMiddle(caption, area);
+  const bool horizontal = caption.axis.kind == TickAxis::Kind::kHorizontal;
+  const int axis =
+      horizontal ? caption.axis.at * area.rows / kSurfaceHeight : caption.axis.at * area.columns / kSurfaceWidth;
+  const int side = (horizontal ? row : column) < axis ? -1 : 1;
+  for (const int away : {1, 2}) {
+    for (const int towards : {side, -side}) {
+      const int off = axis + towards * away;
+      // Left of a vertical axis the value ends next to it; right of it, it begins there.
+      std::vector<CaptionCell> cells = horizontal ? Across(caption, area, column, off)
+                                                  : Across(caption, area, towards < 0 ? off - length + 1 : off, row);
+      const bool inside = horizontal ? off >= 0 && off < area.rows : static_cast<int>(cells.size()) == length;
+      if (inside) places.push_back(std::move(cells));
+    }
+  }
+  return places;
+}
+
+// The cells lit by other pixels than those of this colour.
+std::vector<LitCell> LitCellsBut(const Surface& surface, const CellArea& area, std::uint8_t colour) {
+  Surface others = surface;
+  for (int y = 0; y < kSurfaceHeight; ++y) {
+    for (int x = 0; x < kSurfaceWidth; ++x) {
+      if (others.At(x, y) == colour) others.Set(x, y, 0);
+    }
+  }
+  return LitCells(others, area);
+}
+
+// A tick's value in its first place that covers no taken cell, else in the first that covers no more
+// than lines of its own colour, its axes; its own place where every place covers more.
+std::vector<CaptionCell> ClearTickPlace(const Caption& caption, const CellArea& area, const TakenCells& taken,
+                                        const TakenCells& takenBesideAxes) {
+  std::vector<std::vector<CaptionCell>> places = TickPlaces(caption, area);
+  for (const TakenCells* cover : {&taken, &takenBesideAxes}) {
+    for (std::vector<CaptionCell>& cells : places) {
+      if (!cover->AnyTaken(cells)) return std::move(cells);
+    }
+  }
+  return std::move(places.front());
+}
+
 }  // namespace
 
 std::vector<TextCaption> TextCaptions(const Surface& surface, const CellArea& area, const std::vector<LitCell>& lit) {
+  const std::vector<Caption>& shown = surface.Captions();
+  const auto tick = [](const Caption& caption) { return caption.axis.kind != TickAxis::Kind::kNone; };
+  const auto firstTick = std::find_if(shown.begin(), shown.end(), tick);
   TakenCells taken(area, lit);
+  // The axes' values are written in the axes' colour.
+  TakenCells takenBesideAxes(area, firstTick == shown.end() ? lit : LitCellsBut(surface, area, firstTick->colour));
   std::vector<TextCaption> captions;
-  for (const Caption& caption : surface.Captions()) {
+  for (const Caption& caption : shown) {
     captions.push_back({caption.colour, CaptionCells(caption, area)});
-    if (!caption.vertical) taken.Take(captions.back().cells);
+    if (caption.vertical || tick(caption)) continue;
+    taken.Take(captions.back().cells);
+    takenBesideAxes.Take(captions.back().cells);
   }
   for (std::size_t at = 0; at < captions.size(); ++at) {
-    const Caption& caption = surface.Captions()[at];
+    if (!tick(shown[at])) continue;
     std::vector<CaptionCell>& cells = captions[at].cells;
-    if (!caption.vertical) continue;
+    cells = ClearTickPlace(shown[at], area, taken, takenBesideAxes);
+    taken.Take(cells);
+    takenBesideAxes.Take(cells);
+  }
+  for (std::size_t at = 0; at < captions.size(); ++at) {
+    const Caption& caption = shown[at];
+    std::vector<CaptionCell>& cells = captions[at].cells;
+    if (!caption.vertical || tick(caption)) continue;
     if (taken.AnyTaken(cells)) cells = AcrossClearRow(caption, area, taken, cells);
     taken.Take(cells);
   }

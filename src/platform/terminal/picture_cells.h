@@ -65,11 +65,17 @@ struct TextCaption {
 };
 
 // The surface's captions, in its order, in the cells of the area whose `lit` cells (LitCells) show
-// its lines: each where CaptionCells places it, but a vertical one, one character a row, stands far
-// taller than in the picture (2.5 times at 80 × 25) and may run over the axis and the curves. Where it
-// would cover a lit cell or another caption's, it is written across instead, from its column (moved
-// left where the area ends sooner), on the row nearest the middle of its box where none of its
-// characters, blanks too, covers either; where there is no such row, it stays as it was.
+// its lines: each where CaptionCells places it, but
+// - a tick's value, whose cell is far taller than its glyphs, may cover the curve beside its axis there:
+//   where it would cover a lit cell or another caption's, it stands a row (a column, beside a vertical
+//   axis) off the axis on the other side, or two off on either, the first of these that covers neither;
+//   where none does, the first that covers no more than the axes, drawn in the values' colour; where
+//   none does either, it stays as it was;
+// - a vertical one, one character a row, stands far taller than in the picture (2.5 times at 80 × 25)
+//   and may run over the axis and the curves. Where it would cover a lit cell or another caption's, it
+//   is written across instead, from its column (moved left where the area ends sooner), on the row
+//   nearest the middle of its box where none of its characters, blanks too, covers either; where there
+//   is no such row, it stays as it was.
 std::vector<TextCaption> TextCaptions(const Surface& surface, const CellArea& area, const std::vector<LitCell>& lit);
 
 }  // namespace platform

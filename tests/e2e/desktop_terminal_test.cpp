@@ -3,6 +3,7 @@
 // started. Started in a terminal, it says why the window did not open, and starts nothing.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using namespace e2e;
 class TerminalEmulatorStandIn {
  public:
   explicit TerminalEmulatorStandIn(const std::string& name, bool present = true)
-      : folder_(testing::TempDir() + "desktop-terminal-" + name) {
+      : folder_(testing::TempDir() + "desktop-terminal-" + name + "-" + std::to_string(getpid())) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     if (!present) return;

@@ -3,6 +3,7 @@
 // no use of an unset value, no block lost.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::string FileText(const std::string& path) {
 }
 
 TEST(MemcheckEndToEnd, TheTitleEachMethodAndTheExitAreClean) {
-  const std::string log = testing::TempDir() + "numerical-methods-memcheck.log";
+  const std::string log = testing::TempDir() + "numerical-methods-memcheck-" + std::to_string(getpid()) + ".log";
   ProgramOnTerminal program(
       {.runUnder = {VALGRIND, "--error-exitcode=" + std::to_string(kMemcheckErrorExit), "--leak-check=full",
                     "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes",

@@ -18,10 +18,12 @@ namespace {
 
 using namespace e2e;
 
-// SDL's disk driver stands in for the sound card: the tones that sound go to this file.
+// SDL's disk driver stands in for the sound card: the tones that sound go to this file. Its name holds
+// the process's number, for other runs of these tests on the same machine use the same folder.
 class ToneRecording {
  public:
-  explicit ToneRecording(const std::string& name) : path_(testing::TempDir() + "tones-" + name + ".raw") {
+  explicit ToneRecording(const std::string& name)
+      : path_(testing::TempDir() + "tones-" + name + "-" + std::to_string(getpid()) + ".raw") {
     std::filesystem::remove(path_);
   }
   ~ToneRecording() { std::filesystem::remove(path_); }

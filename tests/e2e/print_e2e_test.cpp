@@ -170,7 +170,7 @@ TEST(PrintEndToEnd, MessagesNameWhatIsWrongAndRepeatNoControls) {
 }
 
 TEST(PrintEndToEnd, ThePlotIsA640By480Png) {
-  const std::string path = testing::TempDir() + "print_e2e_plot.png";
+  const std::string path = testing::TempDir() + "print_e2e_plot-" + std::to_string(getpid()) + ".png";
   std::remove(path.c_str());
   const Ran plotted = RunProgram({"--print", "plot", path});
   EXPECT_EQ(plotted.status, 0) << plotted.errors;
@@ -196,7 +196,7 @@ TEST(PrintEndToEnd, ThePlotIsA640By480Png) {
   }
 
   // A failure removes nothing it did not make: not the link, not the device.
-  const std::string link = testing::TempDir() + "print_e2e_full.png";
+  const std::string link = testing::TempDir() + "print_e2e_full-" + std::to_string(getpid()) + ".png";
   std::remove(link.c_str());
   ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
   const Ran full = RunProgram({"--print", "plot", link});

@@ -1,5 +1,7 @@
 #include "platform/terminal/chafa_picture.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -276,7 +278,7 @@ TEST(ChafaPicture, TheKittyProtocolPlacesTheImageOverTheCells) {
 // GLib's messages, here libchafa's check of a cell without width, go to the debug log: standard
 // error is the terminal, where they would stand over the picture.
 TEST(ChafaPicture, GLibsMessagesGoToTheDebugLog) {
-  const std::string log = testing::TempDir() + "chafa_picture_debug.log";
+  const std::string log = testing::TempDir() + "chafa_picture_debug-" + std::to_string(getpid()) + ".log";
   std::remove(log.c_str());
   setenv(platform::kDebugLogVariable, log.c_str(), 1);
   testing::internal::CaptureStderr();

@@ -158,14 +158,15 @@ NewtonStep TakeNewtonStep(Real& x, const NewtonEquation& equation) {
   NewtonStep step;
   step.x = x;
   step.next = x;
+  // f first: where f itself has no value, that is what the student is told, not its derivative's failure.
+  step.failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, step.f);
+  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
   step.failure = ValueOf(equation.derivative, x, NewtonFailure::Kind::kDerivativeUndefined, step.derivative);
   if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
   if (step.derivative == 0) {
     step.failure.kind = NewtonFailure::Kind::kZeroDerivative;
     return step;
   }
-  step.failure = ValueOf(equation.f, x, NewtonFailure::Kind::kFunctionUndefined, step.f);
-  if (step.failure.kind != NewtonFailure::Kind::kNone) return step;
   const Real next = x - step.f / step.derivative;
   if (!WithinRealType(next)) {
     step.failure.kind = NewtonFailure::Kind::kBeyondRealType;

@@ -107,5 +107,36 @@ TEST_F(FunctionPlotTest, InATerminalsCellsNoTickValueCoversTheCurve) {
   }
 }
 
+// The mark of x0 stands just above the axis of f = 0, which a terminal's cell row holds as well: there
+// its text goes a row off the axis, whole, on no cell the axes light.
+TEST_F(FunctionPlotTest, InATerminalsCellsTheMarkOfX0LeavesTheAxisClear) {
+  for (const platform::CellArea area : {platform::CellArea{80, 25, 8, 16}, {128, 40, 8, 16}}) {
+    SCOPED_TRACE(area.columns);
+    SetUp();
+    Plot("x^2 - 2", 1);
+    const platform::Surface& picture = frontEnd.ShownSurface();
+    platform::Surface axes;
+    axes.Clear();
+    for (int y = 0; y < platform::kSurfaceHeight; ++y) {
+      for (int x = 0; x < platform::kSurfaceWidth; ++x) {
+        if (picture.At(x, y) == kLightGrey) axes.Set(x, y, kLightGrey);
+      }
+    }
+    const std::vector<platform::LitCell> axisCells = platform::LitCells(axes, area);
+    const std::vector<platform::TextCaption> captions =
+        platform::TextCaptions(picture, area, platform::LitCells(picture, area));
+    int marks = 0;
+    for (std::size_t at = 0; at < captions.size(); ++at) {
+      if (picture.Captions()[at].text != "X0") continue;
+      ++marks;
+      ASSERT_EQ(captions[at].cells.size(), 2u);
+      for (const platform::CaptionCell& cell : captions[at].cells) {
+        EXPECT_EQ(axisCells[cell.row * area.columns + cell.column].parts, 0u) << cell.column << ", " << cell.row;
+      }
+    }
+    EXPECT_EQ(marks, 1);
+  }
+}
+
 }  // namespace
 }  // namespace screens

@@ -147,12 +147,14 @@ void DrawTangents(const NewtonEquation& equation, const std::vector<NewtonStep>&
   }
 }
 
-// A small cross at the point, in the colour, with its text beside it.
+// A small cross at the point on the axis of f = 0, in the colour, with its text beside it. The text is
+// set as the axis's values are, so that a front end that shows the screen in characters, where it would
+// share the axis's cell row, moves it off the axis instead of over it.
 void Mark(int column, int row, int colour, const std::string& text) {
   SetColor(colour);
   Line(column - 3, row - 3, column + 3, row + 3);
   Line(column - 3, row + 3, column + 3, row - 3);
-  OutTextXY(column + 6, row - 12, text);
+  OutTickTextXY(column + 6, row - 12, text, kHorizontalText, row);
 }
 
 }  // namespace

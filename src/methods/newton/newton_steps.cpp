@@ -121,17 +121,6 @@ std::vector<StepsPage> VariantIterationsPages(const NewtonEquation& equation,
 
 }  // namespace
 
-report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations) {
-  report::Screen screen;
-  screen.title = "РЕШЕНИЕ";
-  screen.AddLine("УРАВНЕНИЕ  2√x - cos((П∙x)/2)  E = 0.0001");
-  report::Table& table = screen.AddTable({"ЧИСЛО ПРИБЛИЖЕНИЙ", "КОРЕНЬ УРАВНЕНИЯ", "НЕВЯЗКА"});
-  const Real root = iterations.back().next;
-  table.rows.push_back({report::Number(std::to_string(iterations.size())), ShownNumber(root, 3, kDecimals),
-                        ShownNumber(NewtonResidual(root), 3, kDecimals)});
-  return screen;
-}
-
 std::vector<StepsPage> NewtonStepsPages(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations) {
   report::Screen plot;
   plot.title = "Касательные метода Ньютона";

@@ -11,9 +11,6 @@
 // Its pages, from the equation's iterations as they were taken: those its result screen was computed from.
 std::vector<StepsPage> NewtonStepsPages(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations);
 
-// What the Newton screen's table shows, as a report: the number of approximations, the root, the residual.
-report::Screen NewtonResultReport(const std::vector<NewtonStep>& iterations);
-
 // The S key on the Newton screen: it opens the view of the equation the screen solved.
 void OfferNewtonSteps(const NewtonEquation& equation, const std::vector<NewtonStep>& iterations);
 

@@ -135,18 +135,6 @@ void AddStepsPages(const RungeKuttaEquation& equation, const std::vector<RungeKu
 
 }  // namespace
 
-report::Screen RungeKuttaResultReport(const std::vector<RungeKuttaStep>& steps) {
-  report::Screen screen;
-  screen.title = "Вычисление корней дифф. уравнения методом Рунге - Кутта";
-  screen.AddLine("Начальные условия: h = 0.1, X0 = 0, Y(X0) = 1 в интервале [0;1]");
-  report::Table& table = screen.AddTable({"Y(i+1)(числен.)", "Y(i+1)(аналит.)", "X", "невязка"});
-  for (const RungeKuttaStep& step : steps) {
-    table.rows.push_back({ShownNumber(step.nextY, 3, 8), ShownNumber(step.analytic, 3, 8),
-                          ShownNumber(step.nextX, 3, 1), ShownNumber(step.residual, 3, 10)});
-  }
-  return screen;
-}
-
 std::vector<StepsPage> RungeKuttaStepsPages(const RungeKuttaEquation& equation,
                                             const std::vector<RungeKuttaStep>& steps) {
   std::vector<StepsPage> pages = {{IsOwn(equation) ? PcEquationPage() : VariantEquationPage(equation), nullptr}};

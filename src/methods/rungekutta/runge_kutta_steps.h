@@ -14,8 +14,5 @@
 std::vector<StepsPage> RungeKuttaStepsPages(const RungeKuttaEquation& equation,
                                             const std::vector<RungeKuttaStep>& steps);
 
-// What the Runge–Kutta screen's table shows, as a report.
-report::Screen RungeKuttaResultReport(const std::vector<RungeKuttaStep>& steps);
-
 // The S key on the Runge–Kutta screen: it opens the view of the equation the screen integrated.
 void OfferRungeKuttaSteps(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps);

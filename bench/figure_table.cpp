@@ -51,9 +51,10 @@ void FigureTable::Record(const std::string& figure, int decimals, Subject subjec
 
 // A subject's column is printed when it has a figure; the ratio when ours and a peer's both do.
 void FigureTable::Print() const {
-  const Subject subjects[] = {Subject::Ours,     Subject::Dialog,   Subject::Whiptail,
+  const Subject subjects[] = {Subject::Ours,     Subject::Dialog,   Subject::Whiptail, Subject::IdleSdl,
                               Subject::MinimalX, Subject::Terminal, Subject::Before};
-  const char* names[] = {"ours", "dialog", "whiptail", "minimal X program", "ours in a terminal", "before"};
+  const char* names[] = {
+      "ours", "dialog", "whiptail", "minimal X program", "ours in a terminal", "before", "SDL window drawing nothing"};
   std::vector<Subject> shown;
   for (const Subject subject : subjects) {
     if (std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) { return row.values.contains(subject); })) {

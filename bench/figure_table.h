@@ -5,9 +5,9 @@
 #include <vector>
 
 // The programs measured side by side: ours first, the peers after it. The window's benchmark sets ours in
-// its window beside a minimal X program and beside ours in a terminal; a benchmark of a change sets ours
-// beside the build from before it.
-enum class Subject { Ours, Dialog, Whiptail, MinimalX, Terminal, Before };
+// its window beside an SDL window that draws nothing, a minimal X program and ours in a terminal; a
+// benchmark of a change sets ours beside the build from before it.
+enum class Subject { Ours, Dialog, Whiptail, MinimalX, Terminal, Before, IdleSdl };
 
 // The median of the values, 0 for none.
 double Median(std::vector<double> values);

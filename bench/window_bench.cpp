@@ -1,7 +1,8 @@
-// The program in its window, measured beside a minimal Xlib program that opens one window of the same size
-// (the limit of what showing a window costs) and beside the program in a terminal: from the start until
-// the window is mapped, peak memory and threads on the title screen, idle CPU and wake-ups, CPU per hover
-// change and per graphics frame, and what is left running after the end. Runs on the X server that
+// The program in its window, measured beside an SDL window that draws nothing (what SDL itself costs), a
+// minimal Xlib program that opens one window of the same size (the limit of what showing a window costs)
+// and the program in a terminal: from the start until the window is mapped, peak memory and threads on the
+// title screen, idle CPU and wake-ups, CPU per hover change and per graphics frame, and what is left
+// running after the end. Runs on the X server that
 // DISPLAY names, which must have no window manager (scripts/bench gives it a virtual one of its own), as
 // a session without a session bus. Prints a Markdown table.
 
@@ -270,6 +271,28 @@ void MeasureMinimal(FigureTable& table, XServer& server, e2e::XSession& x) {
   table.Record(kLeft, 0, Subject::MinimalX, EndChildrenLeft());
 }
 
+// The SDL window that draws nothing gets the same moves as the minimal program: what SDL's own reading
+// of a pointer move costs, the least that the program's hover change can cost in its window.
+void MeasureIdleSdl(FigureTable& table, XServer& server, e2e::XSession& x) {
+  server.Drain();
+  const auto start = SteadyClock::now();
+  e2e::Program program(IDLE_SDL_WINDOW, {});
+  const auto [window, mapped] = server.NextMapped();
+  table.Record(kMapped, 2, Subject::IdleSdl, MillisecondsBetween(start, mapped));
+  std::this_thread::sleep_for(kSettled);
+  RecordTitleScreen(table, Subject::IdleSdl, program.Pid());
+  RecordIdle(table, Subject::IdleSdl, program.Pid(), kIdleCpu, kIdleWakeups);
+  const auto hover = [&, window = window](int i) {
+    server.MovePointer(window, kItemX, MiddleOfRow(i % 2 == 0 ? 12 : 13));
+    std::this_thread::sleep_for(2ms);  // nothing to see: time for the event to be read
+  };
+  table.Record(kHoverCpu, 1, Subject::IdleSdl, CpuPerChange(program.Pid(), hover));
+  x.AskToClose(window);
+  program.ExitCode();
+  std::this_thread::sleep_for(kSettled);
+  table.Record(kLeft, 0, Subject::IdleSdl, EndChildrenLeft());
+}
+
 void MeasureTerminal(FigureTable& table) {
   constexpr int kLineColumn = 41;
   {
@@ -322,6 +345,8 @@ int main(int argc, char** argv) {
       if (!before.empty()) MeasureWindow(table, server, x, Subject::Before, before);
       std::fprintf(stderr, ", graphics");
       MeasureGraphics(table, server);
+      std::fprintf(stderr, ", SDL window drawing nothing");
+      MeasureIdleSdl(table, server, x);
       std::fprintf(stderr, ", minimal X program");
       MeasureMinimal(table, server, x);
       std::fprintf(stderr, ", terminal\n");

@@ -142,8 +142,8 @@ std::string HelpText(Language language) {
          "  Left, Right, PgUp, PgDn   in the steps: the page before or after\n"
          "  Home, End, Esc            in the steps: the first, the last page; back\n"
          "  Backspace                 take back the last character typed\n"
-         "  P                         the Gauss system with the choice of the pivot\n"
-         "  V                         your own equation on the Newton, Runge-Kutta screens\n"
+         "  P (З)                     the Gauss system with the choice of the pivot\n"
+         "  V (М)                     your own equation on the Newton, Runge-Kutta screens\n"
          "  Alt+Enter                 full screen on and off (window)\n"
          "  Ctrl+L, Ctrl+Z, Ctrl+C    redraw, suspend, end (terminal)\n";
 }

@@ -202,11 +202,10 @@ Printed PrintGauss(const std::vector<std::string>& numbers, bool pivot, bool ste
 Printed PrintNewton(bool steps) {
   const NewtonEquation equation = CurrentNewtonEquation();
   const std::vector<NewtonStep> iterations = IterateNewton(equation);
-  Printed printed{0, {TitleWords(kNewtonTitle), {}}, ""};
+  // The steps too leave as the screen does: a message in place of a root wherever the screen shows one.
+  const bool rootShown = NewtonOutcomeOf(iterations, equation).failure.kind == NewtonFailure::Kind::kNone;
+  Printed printed{rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode, {TitleWords(kNewtonTitle), {}}, ""};
   if (steps) {
-    // Steps that end in a message in place of a root leave as the screen with that message does.
-    const bool stopped = iterations.back().failure.kind != NewtonFailure::Kind::kNone;
-    printed.exitCode = stopped ? kPrintedMessageExitCode : kPrintedRootsExitCode;
     printed.report.screens = StepsScreens(kNewtonTitle, NewtonStepsPages(equation, iterations));
     return printed;
   }
@@ -215,8 +214,6 @@ Printed PrintNewton(bool steps) {
     DrawMethodHeader(kNewtonTitle);
     RunNewton();
   });
-  const bool rootShown = NewtonOutcomeOf(iterations, equation).failure.kind == NewtonFailure::Kind::kNone;
-  printed.exitCode = rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
   std::vector<std::string> rows = ShownRows(frontEnd.Shown(), kFirstMethodRow, kLastNewtonRow);
   printed.report.screens = {WithRows(NewtonScreenReport(equation, iterations), std::move(rows))};
   return printed;

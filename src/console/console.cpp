@@ -15,10 +15,7 @@ namespace {
 
 constexpr int kTabWidth = 8;
 
-void PutCp866(std::string_view cp866) {
-  platform::TextScreen& screen = pc::Screen();
-  for (const char character : cp866) screen.Put(static_cast<std::uint8_t>(character));
-}
+void PutCp866(std::string_view cp866) { pc::Screen().Write(cp866); }
 
 bool Printable(std::uint8_t character) { return character >= 0x20 && character != 0x7F; }
 

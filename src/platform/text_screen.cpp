@@ -1,5 +1,7 @@
 #include "platform/text_screen.h"
 
+#include <algorithm>
+
 namespace platform {
 
 TextScreen::TextScreen() { cells_.fill(Cell{}); }
@@ -33,6 +35,26 @@ void TextScreen::Put(std::uint8_t character) {
   } else {
     column_ = 1;
     ++row_;
+  }
+}
+
+void TextScreen::Write(std::string_view cp866) {
+  while (!cp866.empty() && column_ <= kColumns) {
+    const std::size_t onRow = std::min<std::size_t>(cp866.size(), kColumns + 1 - column_);
+    Cell* cells = &cells_[Index(column_, row_)];
+    bool changed = false;
+    for (std::size_t at = 0; at < onRow; ++at) {
+      const Cell written{static_cast<std::uint8_t>(cp866[at]), static_cast<std::uint8_t>(colour_)};
+      changed |= cells[at] != written;
+      cells[at] = written;
+    }
+    if (changed) Changed();
+    cp866.remove_prefix(onRow);
+    column_ += static_cast<int>(onRow);
+    if (column_ > kColumns && row_ < kRows) {
+      column_ = 1;
+      ++row_;
+    }
   }
 }
 

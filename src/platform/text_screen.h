@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
@@ -27,6 +28,8 @@ class TextScreen {
   void MoveCursor(int column, int row);
   void SetColour(int colour);
   void Put(std::uint8_t character);
+  // Puts each character in turn, a row's part at once: screens write their lines again and again.
+  void Write(std::string_view cp866);
   void NewLine();
   void SetCursorShown(bool shown);
 

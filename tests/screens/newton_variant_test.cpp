@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/print_results.h"
 #include "console/console.h"
 #include "console/mouse.h"
+#include "console/pc.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
 #include "methods/newton/newton.h"
@@ -124,6 +126,37 @@ TEST_F(NewtonVariantTest, PrintedTheMessageEndsWithItsExitCode) {
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
   ASSERT_EQ(solved.report.screens.front().rows.size(), 11u);
   EXPECT_EQ((solved.report.screens.front().rows[0]), "              УРАВНЕНИЕ    x^2-2 = 0");
+}
+
+// The exit code is how the screen ended, in the printout of the screen and in that of the steps alike:
+// the root, or a message in its place, wherever the screen writes either.
+TEST_F(NewtonVariantTest, PrintedExitCodeIsHowTheScreenEnded) {
+  struct Case {
+    const char* why;
+    std::optional<NewtonVariant> variant;  // none: the PC's own equation
+    bool rootShown;
+  };
+  const Case cases[] = {
+      {"the PC's own equation", std::nullopt, true},
+      {"a root", NewtonVariant{"x^2 - 2", 1, 0.0001, {}, {}}, true},
+      {"a zero derivative", NewtonVariant{"x^2 - 1", 0, 0.0001, {}, {}}, false},
+      {"f' undefined", NewtonVariant{"sqrt(x)", 1, 0.0001, {}, {}}, false},
+      {"no convergence", NewtonVariant{"x^3 - 2*x + 2", 0, 0.0001, {}, {}}, false},
+      // The steps converge, to a root at which f has no value: the screen says so.
+      {"f undefined at the root", NewtonVariant{"sqrt(x - 1)", 1.00001, 0.0001, {}, {}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CurrentVariant.newton = c.variant;
+    pc::Install(frontEnd);  // the printouts run on PCs of their own
+    DrawMethodHeader(kNewtonTitle);
+    RunUntilIdle([] { RunNewton(); });
+    // The message's row holds a message exactly where no root is shown.
+    EXPECT_EQ(RowIsBlank(Shown(), 19), c.rootShown);
+    const int exitCode = c.rootShown ? kPrintedRootsExitCode : kPrintedMessageExitCode;
+    EXPECT_EQ(PrintNewton().exitCode, exitCode);
+    EXPECT_EQ(PrintNewton(true).exitCode, exitCode) << "with the steps";
+  }
 }
 
 }  // namespace

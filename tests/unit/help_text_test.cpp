@@ -85,7 +85,11 @@ TEST(HelpText, EachLanguageFitsEightyColumnsAndNamesEveryOptionAndKey) {
                              "Esc",
                              "Backspace",
                              "Alt+Enter",
-                             "Ctrl+L"}) {
+                             "Ctrl+L",
+                             // A letter key with the letter on the same key of the Russian layout.
+                             "S (Ы) ",
+                             "P (З) ",
+                             "V (М) "}) {
       EXPECT_NE(help.find(word), std::string::npos) << word;
     }
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 using platform::TextScreen;
@@ -25,6 +28,52 @@ TEST(TextScreen, TextRunsIntoTheNextRowAndNeverScrolls) {
   screen.NewLine();
   EXPECT_EQ(screen.CursorRow(), 25);
   EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
+// Written at once, text fills the cells, moves the cursor and counts a change as character by character.
+TEST(TextScreen, WriteIsPutOfEachCharacter) {
+  struct Case {
+    int column, row;
+    std::string_view text;
+  };
+  const std::string longerThanTwoRows(200, 'w');
+  const Case cases[] = {
+      {1, 1, "abc"},   {78, 3, "abcdef"},          {80, 24, "xy"},
+      {79, 25, "xyz"}, {1, 5, "\x80\xb0\xff\x01"}, {40, 10, longerThanTwoRows},
+      {5, 5, ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.text.substr(0, 8)) + " at " + std::to_string(test.column) + "," +
+                 std::to_string(test.row));
+    TextScreen put, written;
+    for (TextScreen* screen : {&put, &written}) {
+      screen->SetColour(3);
+      screen->MoveCursor(test.column, test.row);
+    }
+    for (const char character : test.text) put.Put(static_cast<std::uint8_t>(character));
+    written.Write(test.text);
+    for (int row = 1; row <= platform::kRows; ++row) {
+      for (int column = 1; column <= platform::kColumns; ++column) {
+        ASSERT_EQ(written.At(column, row), put.At(column, row)) << column << "," << row;
+      }
+    }
+    EXPECT_EQ(written.CursorColumn(), put.CursorColumn());
+    EXPECT_EQ(written.CursorRow(), put.CursorRow());
+    EXPECT_EQ(written.Revision() > 0, put.Revision() > 0);
+  }
+}
+
+TEST(TextScreen, WritingTheSameTextAgainChangesNothing) {
+  TextScreen screen;
+  screen.MoveCursor(70, 4);
+  screen.Write("the same line again");
+  const auto revision = screen.Revision();
+  screen.MoveCursor(70, 4);
+  screen.Write("the same line again");
+  EXPECT_EQ(screen.Revision(), revision);
+  screen.MoveCursor(70, 4);
+  screen.Write("the same line agaiN");
+  EXPECT_GT(screen.Revision(), revision);
 }
 
 TEST(TextScreen, ClearFillsWithBlanksInTheCurrentColour) {

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -201,19 +203,57 @@ void WindowFrontEnd::Redraw() {
 }
 
 // Draws the picture's rows from `first` up to `end` at the viewport's scale; returns where they went in the
-// window. The rows are put in the window's pixel format first: SDL stretches between surfaces of one
-// format a row at a time, and pixel by pixel otherwise, several times slower.
+// window. The window's scales are whole numbers: every picture pixel is a square of window pixels.
 SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target) {
   const Viewport viewport = CurrentViewport();
   drawnViewport_ = viewport;
+  const int scale = viewport.height / image.height;
+  const SDL_Rect placed{viewport.left, viewport.top + first * scale, viewport.width, (end - first) * scale};
+  const bool inside =
+      placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= target.w && placed.y + placed.h <= target.h;
+  if (inside && target.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&target)) {
+    FillRows(image, first, end, scale, placed, target);
+  } else {
+    BlitRows(image, first, end, placed, target);
+  }
   const std::size_t start = static_cast<std::size_t>(first) * image.width;
   const std::size_t count = static_cast<std::size_t>(end - first) * image.width;
-  ToRgba(image.colours.data() + start, count, rgba_);
+  drawn_.resize(image.colours.size());
+  std::copy(image.colours.begin() + start, image.colours.begin() + start + count, drawn_.begin() + start);
+  return placed;
+}
+
+// A window of 32-bit pixels, the picture wholly within it (nearly always), gets its squares written
+// directly, each of the 16 colours put in the window's format once: SDL's conversion of the rows to that
+// format and its scaled copy took nine tenths of a hover change (1.4 M instructions for two text rows).
+void WindowFrontEnd::FillRows(const IndexedImage& image, int first, int end, int scale, const SDL_Rect& placed,
+                              SDL_Surface& target) {
+  std::array<Uint32, 16> windowColours;
+  for (std::size_t colour = 0; colour < windowColours.size(); ++colour) {
+    const Rgb rgb = kVgaPalette[colour];
+    windowColours[colour] = sdl_->MapRGB(target.format, rgb.red, rgb.green, rgb.blue);
+  }
+  auto* const pixels = static_cast<std::uint8_t*>(target.pixels);
+  for (int row = first; row < end; ++row) {
+    std::uint8_t* const windowRow =
+        pixels + static_cast<std::ptrdiff_t>(placed.y + (row - first) * scale) * target.pitch;
+    Uint32* const line = reinterpret_cast<Uint32*>(windowRow) + placed.x;
+    const std::uint8_t* const colours = image.colours.data() + static_cast<std::ptrdiff_t>(row) * image.width;
+    for (int x = 0; x < image.width; ++x) std::fill_n(line + x * scale, scale, windowColours[colours[x] & 0x0F]);
+    for (int copy = 1; copy < scale; ++copy) {
+      std::memcpy(windowRow + copy * target.pitch + 4 * placed.x, line, 4 * static_cast<std::size_t>(placed.w));
+    }
+  }
+}
+
+// Any other window is drawn by SDL: the rows are put in the window's pixel format first, since SDL
+// stretches between surfaces of one format a row at a time, and pixel by pixel otherwise, several times
+// slower; SDL also clips what lies beyond the window.
+void WindowFrontEnd::BlitRows(const IndexedImage& image, int first, int end, SDL_Rect placed, SDL_Surface& target) {
+  const std::size_t start = static_cast<std::size_t>(first) * image.width;
+  ToRgba(image.colours.data() + start, static_cast<std::size_t>(end - first) * image.width, rgba_);
   SDL_Surface* rows = sdl_->CreateRGBSurfaceWithFormatFrom(rgba_.data(), image.width, end - first, 32, 4 * image.width,
                                                            SDL_PIXELFORMAT_RGBA32);
-  // The window's scales are whole numbers, so every picture row takes the same number of window rows.
-  const int scale = viewport.height / image.height;
-  SDL_Rect placed{viewport.left, viewport.top + first * scale, viewport.width, (end - first) * scale};
   SDL_Surface* converted = rows ? sdl_->ConvertSurface(rows, target.format, 0) : nullptr;
   if (converted) {
     sdl_->SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
@@ -221,9 +261,6 @@ SDL_Rect WindowFrontEnd::DrawRows(const IndexedImage& image, int first, int end,
     sdl_->FreeSurface(converted);
   }
   if (rows) sdl_->FreeSurface(rows);
-  drawn_.resize(image.colours.size());
-  std::copy(image.colours.begin() + start, image.colours.begin() + start + count, drawn_.begin() + start);
-  return placed;
 }
 
 std::optional<InputEvent> WindowFrontEnd::NextEvent(bool wait) {

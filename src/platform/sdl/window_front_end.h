@@ -58,6 +58,8 @@ class WindowFrontEnd final : public FrontEnd {
   void Show(const IndexedImage& image);
   void Redraw();
   SDL_Rect DrawRows(const IndexedImage& image, int first, int end, SDL_Surface& target);
+  void FillRows(const IndexedImage& image, int first, int end, int scale, const SDL_Rect& placed, SDL_Surface& target);
+  void BlitRows(const IndexedImage& image, int first, int end, SDL_Rect placed, SDL_Surface& target);
   void Take(const SDL_Event& event);
   void TakeKey(const SDL_Event& event);
   void ToggleFullScreen();
@@ -67,7 +69,7 @@ class WindowFrontEnd final : public FrontEnd {
   Clock& clock_;
   ToneDevice& tones_;
   SDL_Window* window_;
-  std::vector<std::uint8_t> rgba_;  // the rows being drawn, in red, green, blue and alpha bytes
+  std::vector<std::uint8_t> rgba_;  // the rows that SDL draws, in red, green, blue and alpha bytes
   PixelScreen pixels_;
   std::vector<std::uint8_t> drawn_;           // the current mode's picture as the window shows it
   Viewport drawnViewport_{};                  // and where it stands there

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/quoted_word.h"
+#include "platform/terminal/curses_cells.h"
 #include "platform/terminal/normal_screen_text.h"
 #include "platform/terminal/picture_place.h"
 #include "platform/terminal/rgb_colour_capabilities.h"
@@ -17,10 +20,6 @@
 #include "platform/terminal/terminal_type.h"
 #include "platform/terminal/too_small_notice.h"
 #include "platform/text_pointer.h"
-
-// The function forms only: ncurses' macros (erase, clear, refresh ...) would clash with C++ names.
-#define NCURSES_NOMACROS
-#include <curses.h>
 
 namespace platform {
 namespace {
@@ -109,6 +108,7 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones)
     use_default_colors();  // the terminal around the PC screen keeps its own colours
   }
   depth_ = ColourDepthOf(colours, COLORS);
+  cells_ = std::make_unique<CursesCells>(charset_, depth_);
   wrefresh(stdscr);  // sends ncurses' start: the alternate screen, cleared
   terminal_guard::Write(kMouseOn);
   terminal_guard::Write(kAskDeviceAttributes);  // the answer is read with the input, whenever it comes
@@ -121,15 +121,6 @@ TerminalFrontEnd::TerminalFrontEnd(Clock& clock, ToneDevice& tones)
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() { terminal_guard::Restore(); }
-
-int TerminalFrontEnd::PairOf(std::uint8_t attribute) {
-  int& pair = pairOfAttribute_[attribute];
-  if (pair == 0) {
-    pair = nextPair_++;
-    init_extended_pair(pair, TerminalColour(depth_, attribute & 0x0F), TerminalColour(depth_, attribute >> 4 & 0x07));
-  }
-  return pair;
-}
 
 void TerminalFrontEnd::PlaceScreen() {
   const ScreenView view = ViewOf(shown_, COLS, LINES);
@@ -144,8 +135,10 @@ void TerminalFrontEnd::PlaceScreen() {
 }
 
 void TerminalFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
+  // Compared as bytes: cell by cell, the comparison cost a tenth of a hover change.
+  static_assert(std::has_unique_object_representations_v<Cell>);
   for (int row = 1; row <= kRows; ++row) {
-    if (!std::equal(&screen.At(1, row), &screen.At(kColumns, row) + 1, &shown_.At(1, row))) staleRows_.set(row - 1);
+    if (std::memcmp(&screen.At(1, row), &shown_.At(1, row), kColumns * sizeof(Cell)) != 0) staleRows_.set(row - 1);
   }
   if (pointer != shownPointer_) {
     if (shownPointer_.visible) staleRows_.set(shownPointer_.row);
@@ -174,28 +167,7 @@ void TerminalFrontEnd::Show() {
 // or three rows of twenty-five, and of those rows the line that changes colour.
 void TerminalFrontEnd::DrawText() {
   for (int row = view_.firstRow; row <= view_.lastRow; ++row) {
-    if (!staleRows_[row - 1]) continue;
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = shown_.At(column, row);
-      const bool underPointer =
-          shownPointer_.visible && shownPointer_.column == column - 1 && shownPointer_.row == row - 1;
-      const std::uint8_t attribute = underPointer ? PointerAttribute(cell.attribute) : cell.attribute;
-      const bool reversed = depth_ == ColourDepth::None && ReversedWithoutColour(cell.attribute, underPointer);
-      const HeldCell held{cell.character, attribute, reversed};
-      HeldCell& before = heldCells_[(row - 1) * kColumns + column - 1];
-      if (heldRows_[row - 1] && before == held) continue;
-      before = held;
-      const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
-      cchar_t drawn;
-      if (depth_ == ColourDepth::None) {
-        setcchar(&drawn, glyph, reversed ? A_REVERSE : A_NORMAL, 0, nullptr);
-      } else {
-        int pair = PairOf(attribute);
-        setcchar(&drawn, glyph, NeedsBold(depth_, attribute & 0x0F) ? A_BOLD : A_NORMAL, 0, &pair);
-      }
-      mvwadd_wch(stdscr, view_.TerminalRow(row), view_.originColumn + column - 1, &drawn);
-    }
-    heldRows_.set(row - 1);
+    if (staleRows_[row - 1]) DrawRow(row);
   }
   DrawHint(view_.TerminalRow(kRows) + 1);
   if (shown_.CursorShown() && view_.Shows(shown_.CursorRow())) {
@@ -211,6 +183,40 @@ void TerminalFrontEnd::DrawText() {
   staleRows_.reset();
 }
 
+// Each run of the row's cells that ncurses' picture holds otherwise goes in with one call, which puts
+// the cells in place as they are: added one by one, each would be looked at as typed text. A cell is
+// shown under the pointer inverted in its colours, or without colours in reverse video.
+void TerminalFrontEnd::DrawRow(int row) {
+  const Cell* cells = &shown_.At(1, row);
+  HeldCell* heldCells = &heldCells_[(row - 1) * kColumns];
+  const bool held = heldRows_[row - 1];
+  const bool monochrome = depth_ == ColourDepth::None;
+  const int pointerColumn = shownPointer_.visible && shownPointer_.row == row - 1 ? shownPointer_.column : -1;
+  std::array<cchar_t, kColumns> run;
+  int runColumn = 0, runLength = 0;
+  const auto handOver = [&] {
+    if (runLength > 0) {
+      mvwadd_wchnstr(stdscr, view_.TerminalRow(row), view_.originColumn + runColumn, run.data(), runLength);
+    }
+    runLength = 0;
+  };
+  for (int column = 0; column < kColumns; ++column) {
+    const Cell cell = cells[column];
+    const bool underPointer = column == pointerColumn;
+    const HeldCell shows{cell.character, underPointer ? PointerAttribute(cell.attribute) : cell.attribute,
+                         monochrome && ReversedWithoutColour(cell.attribute, underPointer)};
+    if (held && heldCells[column] == shows) {
+      handOver();
+      continue;
+    }
+    heldCells[column] = shows;
+    if (runLength == 0) runColumn = column;
+    run[runLength++] = cells_->Of(shows.character, shows.attribute, shows.reversed);
+  }
+  handOver();
+  heldRows_.set(row - 1);
+}
+
 void TerminalFrontEnd::ShowHint(std::string_view text, std::string_view) { hint_ = charset_.GlyphsOf(text); }
 
 // The hint centred on the 80 columns of the PC's screen, on this terminal row if the terminal has it;
@@ -222,7 +228,7 @@ void TerminalFrontEnd::DrawHint(int row) {
   std::wstring line = hint_.substr(0, kColumns);
   line.insert(0, (kColumns - line.size()) / 2, L' ');
   line.resize(kColumns, L' ');
-  int pair = PairOf(kHintAttribute);
+  int pair = cells_->PairOf(kHintAttribute);
   wattr_set(stdscr, NeedsBold(depth_, kHintAttribute) ? A_BOLD : A_NORMAL, 0, &pair);
   mvwaddnwstr(stdscr, row, view_.originColumn, line.c_str(), kColumns);
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
@@ -291,9 +297,7 @@ void TerminalFrontEnd::DrawPicture() {
 void TerminalFrontEnd::FillGraphsArea(const PicturePlace& place) {
   const int left = std::min(place.column - 1, view_.originColumn);
   const int right = std::max(place.column - 1 + place.area.columns, view_.originColumn + kColumns);
-  int pair = depth_ == ColourDepth::None ? 0 : PairOf(0x00);
-  cchar_t blank;
-  setcchar(&blank, L" ", A_NORMAL, 0, &pair);
+  const cchar_t& blank = cells_->Of(' ', 0x00, false);
   for (int row = place.row - 1; row < place.row - 1 + place.area.rows; ++row) {
     for (int column = left; column < right; ++column) mvwadd_wch(stdscr, row, column, &blank);
   }
@@ -309,13 +313,8 @@ void TerminalFrontEnd::ParkCursor() {
 // The captions as the terminal's own characters, over the picture, in their colours on black.
 void TerminalFrontEnd::DrawCaptions(const std::vector<TextCaption>& captions) {
   for (const TextCaption& caption : captions) {
-    int pair = depth_ == ColourDepth::None ? 0 : PairOf(caption.colour);
-    const attr_t attributes = NeedsBold(depth_, caption.colour) ? A_BOLD : A_NORMAL;
     for (const CaptionCell& cell : caption.cells) {
-      const wchar_t glyph[] = {charset_.GlyphOf(cell.character), L'\0'};
-      cchar_t drawn;
-      setcchar(&drawn, glyph, attributes, 0, &pair);
-      mvwadd_wch(stdscr, cell.row, cell.column, &drawn);
+      mvwadd_wch(stdscr, cell.row, cell.column, &cells_->Of(cell.character, caption.colour, false));
     }
   }
   ParkCursor();

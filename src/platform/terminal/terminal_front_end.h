@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class CursesCells;  // ncurses' own types stay out of this header
+
 // The PC in the terminal the program was started in, through ncurses: the 80 × 25 screen centred
 // on the alternate screen in the PC's colours (without colours, the hovered line and the pointer in
 // reverse video) and in the terminal's charset (TerminalCharset), the mouse driver's pointer drawn
@@ -63,10 +65,10 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   void Redraw() override;  // sends the whole screen again, whatever the terminal shows now
   void WakeUp() override;
 
-  int PairOf(std::uint8_t attribute);
   bool ScreenFits() const { return view_.fits; }
   void Show();
   void DrawText();
+  void DrawRow(int row);
   void EraseScreen();  // ncurses' picture of the screen, which then holds none of shown_
   void DrawPicture();
   void FillGraphsArea(const PicturePlace& place);
@@ -80,8 +82,7 @@ class TerminalFrontEnd final : public FrontEnd, private TerminalInput::Screen {
   TerminalCharset charset_;
   TerminalInput input_;
   ColourDepth depth_ = ColourDepth::Sixteen;
-  std::array<int, 256> pairOfAttribute_{};  // 0 while the attribute has no colour pair yet
-  int nextPair_ = 1;
+  std::unique_ptr<CursesCells> cells_;  // made once the depth is known
   ScreenView view_;
   TextScreen shown_;  // kept for redrawing after a resize or a stop
   std::wstring hint_;

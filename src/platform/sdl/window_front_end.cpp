@@ -57,6 +57,18 @@ void EndOnSignals() {
 // Without a display SDL falls back to drivers that draw into memory, where no one would see the window.
 bool ShowsWindows(std::string_view videoDriver) { return videoDriver != "offscreen" && videoDriver != "dummy"; }
 
+// One picture row as a window row of 32-bit pixels, each pixel `scale` times; kScale is the scale where it
+// is known when compiled, 0 otherwise.
+template <int kScale>
+void StretchRow(const std::uint8_t* colours, int width, int scale, const std::array<Uint32, 16>& windowColours,
+                Uint32* line) {
+  const int times = kScale > 0 ? kScale : scale;
+  for (int x = 0; x < width; ++x) {
+    const Uint32 colour = windowColours[colours[x] & 0x0F];
+    for (int copy = 0; copy < times; ++copy) *line++ = colour;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Clock& clock, ToneDevice& tones, std::string& error) {
@@ -239,7 +251,12 @@ void WindowFrontEnd::FillRows(const IndexedImage& image, int first, int end, int
         pixels + static_cast<std::ptrdiff_t>(placed.y + (row - first) * scale) * target.pitch;
     Uint32* const line = reinterpret_cast<Uint32*>(windowRow) + placed.x;
     const std::uint8_t* const colours = image.colours.data() + static_cast<std::ptrdiff_t>(row) * image.width;
-    for (int x = 0; x < image.width; ++x) std::fill_n(line + x * scale, scale, windowColours[colours[x] & 0x0F]);
+    switch (scale) {  // the usual scales with their loops unrolled, a third of the time
+      case 1: StretchRow<1>(colours, image.width, scale, windowColours, line); break;
+      case 2: StretchRow<2>(colours, image.width, scale, windowColours, line); break;
+      case 3: StretchRow<3>(colours, image.width, scale, windowColours, line); break;
+      default: StretchRow<0>(colours, image.width, scale, windowColours, line); break;
+    }
     for (int copy = 1; copy < scale; ++copy) {
       std::memcpy(windowRow + copy * target.pitch + 4 * placed.x, line, 4 * static_cast<std::size_t>(placed.w));
     }

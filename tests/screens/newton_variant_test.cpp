@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/print_results.h"
 #include "console/console.h"
@@ -126,6 +127,28 @@ TEST_F(NewtonVariantTest, PrintedTheMessageEndsWithItsExitCode) {
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
   ASSERT_EQ(solved.report.screens.front().rows.size(), 11u);
   EXPECT_EQ((solved.report.screens.front().rows[0]), "              УРАВНЕНИЕ    x^2-2 = 0");
+}
+
+// A root or a residual too long for its cell with ten decimals keeps fewer, one blank before the table's
+// line; the printed table holds the same texts.
+TEST_F(NewtonVariantTest, ValuesTooLongForTheirCellsKeepFewerDecimalsInsideTheTable) {
+  struct Case {
+    const char* formula;
+    Real x0;
+    int row;
+    const char* text;
+  };
+  for (const Case& c : {Case{"x-1e20", 1e20, 15, "100000000000000000000.00"},
+                        Case{"tg(x)", 1.5707963267948966, 17, "16331239353000000.000000"}}) {
+    SCOPED_TRACE(c.formula);
+    SetUp();
+    Solve(c.formula, c.x0);
+    EXPECT_TRUE(HasLine(Shown(), 40, c.row, c.text, kCyan));
+    EXPECT_TRUE(HasLine(Shown(), 64, c.row, " │", kGreen));
+    const Printed printed = PrintNewton();
+    const std::vector<report::Cell>& cells = printed.report.screens[0].blocks.back().table.rows.at(0);
+    EXPECT_EQ(cells.at(c.row == 15 ? 1 : 2).text, c.text);
+  }
 }
 
 // The exit code is how the screen ended, in the printout of the screen and in that of the steps alike:

@@ -173,5 +173,24 @@ TEST_F(RungeKuttaVariantTest, PrintedEveryPageAndTheStopsExitCode) {
   EXPECT_EQ(PrintRungeKutta().exitCode, kPrintedMessageExitCode);
 }
 
+// Values too long for their columns keep fewer decimals: every column stays apart from the next, and the
+// printed steps pages stay within the 80 columns with their rules.
+TEST_F(RungeKuttaVariantTest, LargeValuesKeepFewerDecimalsAndTheirColumnsApart) {
+  for (int click = 0; click < 2; ++click) frontEnd.Click(40, 10);
+  Open(Variant("10*y", 0, 1, 0.1, 30));
+  EXPECT_TRUE(HasLine(Shown(), 18, 21, "9573339220800.0000 10576674499000  3.0     1070224296700.00000", kRed));
+  CurrentVariant.rungeKutta = Variant("y", 0, 1, 0.1, 30);
+  const Printed printed = PrintRungeKutta(true);
+  for (const report::Screen& page : printed.report.screens) {
+    for (const std::string& row : page.rows) {
+      const std::u32string cells = platform::UnicodeOfUtf8(row);
+      EXPECT_LE(cells.size(), 80u) << row;
+      if (cells.find(U'│') != std::u32string::npos) {
+        EXPECT_EQ(cells.back(), U'│') << row;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "method_frame/shown_numbers.h"
 #include "methods/newton/function_plot.h"
 #include "methods/newton/newton_messages.h"
 #include "methods/newton/newton_steps.h"
@@ -36,10 +37,10 @@ void WriteResults(std::int16_t count, Real x, Real residual) {
   WriteInteger(count);
   WriteTextLine("");
   MoveCursor(kResultColumn, kRootRow);
-  WriteReal(x, 3, 10);
+  WriteText(FittedReal(x, 10, kNewtonResultRoom));
   WriteTextLine("");
   MoveCursor(kResultColumn, kResidualRow);
-  WriteReal(residual, 3, 10);
+  WriteText(FittedReal(residual, 10, kNewtonResultRoom));
   WriteTextLine("");
 }
 

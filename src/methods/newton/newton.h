@@ -22,6 +22,9 @@ inline constexpr Real kTolerance = 0.0001;
 
 // A student's iteration that has not converged after this many approximations is stopped.
 inline constexpr int kMostApproximations = 50;
+// The most characters the root and the residual take in their cells, a blank before the right-hand line,
+// on the screen and printed.
+inline constexpr int kNewtonResultRoom = 24;
 
 // What the screen solves: f and its derivative, each with the failure of a value that does not exist,
 // the initial approximation and the tolerance.

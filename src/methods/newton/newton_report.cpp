@@ -18,7 +18,8 @@ report::Screen NewtonScreenReport(const NewtonEquation& equation, const std::vec
     return screen;
   }
   report::Table& table = screen.AddTable({"ЧИСЛО ПРИБЛИЖЕНИЙ", "КОРЕНЬ УРАВНЕНИЯ", "НЕВЯЗКА"});
-  table.rows.push_back({report::Number(std::to_string(outcome.approximation)), ShownNumber(outcome.x, 3, 10),
-                        ShownNumber(outcome.residual, 3, 10)});
+  table.rows.push_back({report::Number(std::to_string(outcome.approximation)),
+                        FittedNumber(outcome.x, 10, kNewtonResultRoom),
+                        FittedNumber(outcome.residual, 10, kNewtonResultRoom)});
   return screen;
 }

@@ -15,6 +15,8 @@ namespace {
 
 // The approximations with the root's 10 decimals, the ratio of the changes with 4.
 constexpr int kDecimals = 10;
+// Five columns of at most this many characters fit the 80 columns with their rules.
+constexpr int kStepsRoom = 15;
 
 // A student's iteration may take up to the most approximations allowed: its tables are paged by this many
 // steps, a page of the steps and one of their changes, which fit the view's rows with the equation's lines
@@ -38,16 +40,18 @@ void AddStepRows(const NewtonEquation& equation, const std::vector<NewtonStep>& 
     const NewtonStep& step = iterations[k];
     const report::Cell number = report::Number(std::to_string(k));
     if (!Taken(step)) {
-      steps.rows.push_back({number, ShownNumber(step.x, 3, kDecimals), dash, dash, dash});
+      steps.rows.push_back({number, FittedNumber(step.x, kDecimals, kStepsRoom), dash, dash, dash});
       changes.rows.push_back({number, dash, dash, dash});
       continue;
     }
-    steps.rows.push_back({number, ShownNumber(step.x, 3, kDecimals), ShownNumber(step.f, 3, kDecimals),
-                          ShownNumber(step.derivative, 3, kDecimals), ShownNumber(step.next, 3, kDecimals)});
+    steps.rows.push_back(
+        {number, FittedNumber(step.x, kDecimals, kStepsRoom), FittedNumber(step.f, kDecimals, kStepsRoom),
+         FittedNumber(step.derivative, kDecimals, kStepsRoom), FittedNumber(step.next, kDecimals, kStepsRoom)});
     // The ratio that stays near a constant where the convergence is quadratic; none for the first step.
     const report::Cell ratio =
-        k == 0 ? dash : ShownNumber(step.change / (iterations[k - 1].change * iterations[k - 1].change), 3, 4);
-    changes.rows.push_back({number, ShownNumber(step.change, 3, kDecimals),
+        k == 0 ? dash
+               : FittedNumber(step.change / (iterations[k - 1].change * iterations[k - 1].change), 4, kStepsRoom);
+    changes.rows.push_back({number, FittedNumber(step.change, kDecimals, kStepsRoom),
                             report::Words(step.change < equation.eps ? "да" : "нет"), ratio});
   }
 }

@@ -12,6 +12,7 @@
 #include "console/screen_keys.h"
 #include "method_frame/method_frame.h"
 #include "method_frame/screen_lines.h"
+#include "method_frame/shown_numbers.h"
 #include "methods/own_variant/variant_screen.h"
 #include "methods/rungekutta/runge_kutta_pages.h"
 #include "methods/rungekutta/runge_kutta_steps.h"
@@ -41,9 +42,9 @@ void WriteAt(int column, int row, std::string_view text) {
   WriteText(text);
 }
 
-void WriteRealAt(int column, int row, Real value, int width, int decimals) {
+void WriteRealAt(int column, int row, Real value, int decimals, int room) {
   MoveCursor(column, row);
-  WriteReal(value, width, decimals);
+  WriteText(FittedReal(value, decimals, room));
 }
 
 // A student's equation, its solution or the estimate that stands in its place, and the initial
@@ -77,10 +78,10 @@ void WriteTableRow(const RungeKuttaEquation& equation, int i, int number, const 
     SetTextColour(kRed);  // the table's colour, which the header left set
     return;
   }
-  WriteRealAt(18, row, step.nextY, 3, 8);
-  WriteRealAt(37, row, step.analytic, 3, 8);
-  WriteRealAt(53, row, step.nextX, 3, RungeKuttaXDecimals(equation));
-  WriteRealAt(61, row, step.residual, 3, 10);
+  WriteRealAt(18, row, step.nextY, 8, kRungeKuttaResultRooms[0]);
+  WriteRealAt(37, row, step.analytic, 8, kRungeKuttaResultRooms[1]);
+  WriteRealAt(53, row, step.nextX, RungeKuttaXDecimals(equation), kRungeKuttaResultRooms[2]);
+  WriteRealAt(61, row, step.residual, 10, kRungeKuttaResultRooms[3]);
 }
 
 // A value of a formula, or false with what stopped the step.

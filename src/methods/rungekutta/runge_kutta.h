@@ -91,6 +91,10 @@ std::array<std::string, 2> RungeKuttaVariantHeadings(const RungeKuttaEquation& e
 // the start take, at least one, so that h = 0.25 gives 0.25, 0.50, 0.75, 1.00.
 int RungeKuttaXDecimals(const RungeKuttaEquation& equation);
 
+// The most characters a value takes in each column of the table, up to the next column (the last up to
+// the screen's edge), the printed table's as well.
+inline constexpr int kRungeKuttaResultRooms[4] = {18, 15, 7, 19};
+
 // The rows of the steps from first (counted from 0) on, as many as fit on rows 12 to 21: a step that
 // was stopped shows as the message of why, in light red.
 void WriteRungeKuttaRows(const RungeKuttaEquation& equation, const std::vector<RungeKuttaStep>& steps, int first);

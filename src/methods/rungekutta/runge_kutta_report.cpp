@@ -21,9 +21,10 @@ report::Screen RungeKuttaScreenReport(const RungeKuttaEquation& equation, const 
       screen.AddMessage(RungeKuttaStopMessage(static_cast<int>(i) + 1, step.stop));
       break;
     }
-    table.rows.push_back({ShownNumber(step.nextY, 3, 8), ShownNumber(step.analytic, 3, 8),
-                          ShownNumber(step.nextX, 3, RungeKuttaXDecimals(equation)),
-                          ShownNumber(step.residual, 3, 10)});
+    table.rows.push_back({FittedNumber(step.nextY, 8, kRungeKuttaResultRooms[0]),
+                          FittedNumber(step.analytic, 8, kRungeKuttaResultRooms[1]),
+                          FittedNumber(step.nextX, RungeKuttaXDecimals(equation), kRungeKuttaResultRooms[2]),
+                          FittedNumber(step.residual, 10, kRungeKuttaResultRooms[3])});
   }
   return screen;
 }

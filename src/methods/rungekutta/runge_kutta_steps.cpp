@@ -12,6 +12,12 @@ namespace {
 
 // Every value with the table's 8 decimals, x with its 1 and the residual with its 10.
 constexpr int kDecimals = 8;
+// The widest cells that keep the tables within the 80 columns with their rules: x as the result screen's
+// column holds it; seven columns of slopes; the increments' six, the error's with its ten decimals.
+constexpr int kXRoom = 7;
+constexpr int kSlopesRoom = 10;
+constexpr int kIncrementsRoom = 12;
+constexpr int kErrorRoom = 14;
 
 // A student's steps are paged as the table is, ten steps a page: a page of their slopes, then one of their
 // increments.
@@ -69,7 +75,7 @@ report::Screen VariantEquationPage(const RungeKuttaEquation& equation) {
 
 // x as the table prints it, with the decimals its step and start take.
 report::Cell ShownX(const RungeKuttaEquation& equation, Real x) {
-  return ShownNumber(x, 3, RungeKuttaXDecimals(equation));
+  return FittedNumber(x, RungeKuttaXDecimals(equation), kXRoom);
 }
 
 // The rows of both tables for the steps from first up to end. A step that was stopped holds x and y alone:
@@ -81,17 +87,19 @@ void AddStepRows(const RungeKuttaEquation& equation, const std::vector<RungeKutt
     const RungeKuttaStep& step = steps[i];
     const report::Cell number = report::Number(std::to_string(i + 1));
     const report::Cell x = ShownX(equation, step.x);
-    const report::Cell y = ShownNumber(step.y, 3, kDecimals);
+    const report::Cell y = FittedNumber(step.y, kDecimals, kSlopesRoom);
     if (step.stop.kind != RungeKuttaStop::Kind::kNone) {
       slopes.rows.push_back({number, x, y, dash, dash, dash, dash});
       increments.rows.push_back({number, dash, dash, dash, dash, dash});
       continue;
     }
-    slopes.rows.push_back({number, x, y, ShownNumber(step.k1, 3, kDecimals), ShownNumber(step.k2, 3, kDecimals),
-                           ShownNumber(step.k3, 3, kDecimals), ShownNumber(step.k4, 3, kDecimals)});
-    increments.rows.push_back({number, ShownX(equation, step.nextX), ShownNumber(step.increment, 3, kDecimals),
-                               ShownNumber(step.nextY, 3, kDecimals), ShownNumber(step.analytic, 3, kDecimals),
-                               ShownNumber(step.residual, 3, 10)});
+    slopes.rows.push_back({number, x, y, FittedNumber(step.k1, kDecimals, kSlopesRoom),
+                           FittedNumber(step.k2, kDecimals, kSlopesRoom), FittedNumber(step.k3, kDecimals, kSlopesRoom),
+                           FittedNumber(step.k4, kDecimals, kSlopesRoom)});
+    increments.rows.push_back(
+        {number, ShownX(equation, step.nextX), FittedNumber(step.increment, kDecimals, kIncrementsRoom),
+         FittedNumber(step.nextY, kDecimals, kIncrementsRoom), FittedNumber(step.analytic, kDecimals, kIncrementsRoom),
+         FittedNumber(step.residual, 10, kErrorRoom)});
   }
 }
 

@@ -5,12 +5,12 @@
 // text field has the focus, which brings up a phone's on-screen keyboard, and forwards what is typed.
 "use strict";
 
-// The compiled program's WebAssembly, with the page's build in the address, as the page names its
-// scripts, so that the service worker hands out one build's files together. It is compiled while it
-// downloads, from this script on, rather than once the program's own script has run; a server that
-// does not send it as application/wasm gets it compiled once it is there.
+// The compiled program's WebAssembly, with the page's build in the address, so that the service worker
+// hands out one build's files together. It is compiled while it downloads, from this script on, rather
+// than once the program's own script has run; a server that does not send it as application/wasm gets
+// it compiled once it is there.
 const programCode = (() => {
-  const address = `numerical-methods.wasm${new URL(document.currentScript.src).search}`;
+  const address = "numerical-methods.wasm?build=@SITE_VERSION@";
   return WebAssembly.compileStreaming(fetch(address))
     .catch(() => fetch(address).then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 })();

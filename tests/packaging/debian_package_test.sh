@@ -71,7 +71,7 @@ case ", $depends," in *", libstdc++6 "*) ;; *) fail "Depends ($depends) lacks li
 web_package=$(ls "$first"/numerical-methods-web_*_all.deb)
 dpkg-deb --extract "$web_package" "$scratch/web"
 site=$scratch/web/usr/share/numerical-methods-web
-for file in index.html numerical-methods.js numerical-methods.wasm service-worker.js served_only.js \
+for file in index.html numerical-methods.wasm service-worker.js \
             manifest.webmanifest icon-192.png; do
   [ -f "$site/$file" ] || fail "the web package lacks $file"
 done

@@ -3,6 +3,7 @@
 //   node tests/web/site_test.mjs <site folder>
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { cp, mkdtemp, readFile, readdir, rm, utimes, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -36,17 +37,19 @@ async function oldSite() {
   return folder;
 }
 
-// A second build over the first, as copying a new build onto the server does: the page's script and
-// the compiled program's script each say which build they are, and the build's version (in the page's
-// addresses and in the worker) is another. The files are new, so they carry today's dates.
+// A second build over the first, as copying a new build onto the server does: the build's version (in
+// the WebAssembly's address and in the worker) is another, and the page's own script and the compiled
+// program's script, both inside the page, each say which build they are, with the page's policy allowing
+// them by their new digests. The files are new, so they carry today's dates.
 async function copySecondBuild(folder, version) {
-  const mark = async (name, line) => writeFile(path.join(folder, name), `${await readFile(path.join(folder, name), "utf8")}\n${line}\n`);
-  await mark("page.js", 'window.pageBuild = "second";');
-  await mark("numerical-methods.js", 'window.programBuild = "second";');
-  for (const name of ["index.html", "service-worker.js"]) {
-    const text = await readFile(path.join(folder, name), "utf8");
-    await writeFile(path.join(folder, name), text.replaceAll(version, "5ec0dbu11d5ec0db"));
-  }
+  const newVersion = async (name) => (await readFile(path.join(folder, name), "utf8")).replaceAll(version, "5ec0dbu11d5ec0db");
+  await writeFile(path.join(folder, "service-worker.js"), await newVersion("service-worker.js"));
+  const scriptsMarked = (await newVersion("index.html"))
+    .replace(/(var Module = \{[^]*?)<\/script>/, '$1window.pageBuild = "second";\n</script>')
+    .replace(/(var Asyncify=[^]*?)<\/script>/, '$1window.programBuild = "second";\n</script>');
+  const digests = [...scriptsMarked.matchAll(/<script>([^]*?)<\/script>/g)]
+    .map(([, script]) => `'sha256-${createHash("sha256").update(script).digest("base64")}'`);
+  await writeFile(path.join(folder, "index.html"), scriptsMarked.replace(/('wasm-unsafe-eval')[^;]*;/, `$1 ${digests.join(" ")};`));
 }
 
 // Waits until the condition, an async function, holds in the page.
@@ -91,8 +94,9 @@ test("a new build over files served a month ago runs whole on the first reload, 
     assert.deepEqual(await runningBuild(page), { page: "second", program: "second", addresses: ["5ec0dbu11d5ec0db"] });
     // The new worker took over at once, with the new files in its cache, and dropped the old cache.
     await waitInPage(page, async () => (await caches.keys()).join() === "numerical-methods-5ec0dbu11d5ec0db");
-    const cached = await page.evaluate(async () => (await (await caches.open("numerical-methods-5ec0dbu11d5ec0db")).match("page.js")).text());
+    const cached = await page.evaluate(async () => (await (await caches.open("numerical-methods-5ec0dbu11d5ec0db")).match("./")).text());
     assert.match(cached, /window.pageBuild = "second"/);
+    assert.match(cached, /window.programBuild = "second"/);
     // Offline, the worker's copy is the second build whole.
     await context.setOffline(true);
     await page.reload();

@@ -251,46 +251,27 @@ void MeasureGraphics(FigureTable& table, XServer& server) {
   probe.ExitCode();
 }
 
-void MeasureMinimal(FigureTable& table, XServer& server, e2e::XSession& x) {
+// A window that draws nothing, the minimal X program or the idle SDL window, gets the same pointer moves
+// as the program: what reading a pointer move costs, the least the program's hover change can cost.
+void MeasureWindowThatDrawsNothing(FigureTable& table, XServer& server, e2e::XSession& x, const char* path,
+                                   Subject subject) {
   server.Drain();
   const auto start = SteadyClock::now();
-  e2e::Program program(MINIMAL_X_WINDOW, {});
+  e2e::Program program(path, {});
   const auto [window, mapped] = server.NextMapped();
-  table.Record(kMapped, 2, Subject::MinimalX, MillisecondsBetween(start, mapped));
+  table.Record(kMapped, 2, subject, MillisecondsBetween(start, mapped));
   std::this_thread::sleep_for(kSettled);
-  RecordTitleScreen(table, Subject::MinimalX, program.Pid());
-  RecordIdle(table, Subject::MinimalX, program.Pid(), kIdleCpu, kIdleWakeups);
+  RecordTitleScreen(table, subject, program.Pid());
+  RecordIdle(table, subject, program.Pid(), kIdleCpu, kIdleWakeups);
   const auto hover = [&, window = window](int i) {
     server.MovePointer(window, kItemX, MiddleOfRow(i % 2 == 0 ? 12 : 13));
     std::this_thread::sleep_for(2ms);  // nothing to see: time for the event to be read
   };
-  table.Record(kHoverCpu, 1, Subject::MinimalX, CpuPerChange(program.Pid(), hover));
+  table.Record(kHoverCpu, 1, subject, CpuPerChange(program.Pid(), hover));
   x.AskToClose(window);
   program.ExitCode();
   std::this_thread::sleep_for(kSettled);
-  table.Record(kLeft, 0, Subject::MinimalX, EndChildrenLeft());
-}
-
-// The SDL window that draws nothing gets the same moves as the minimal program: what SDL's own reading
-// of a pointer move costs, the least that the program's hover change can cost in its window.
-void MeasureIdleSdl(FigureTable& table, XServer& server, e2e::XSession& x) {
-  server.Drain();
-  const auto start = SteadyClock::now();
-  e2e::Program program(IDLE_SDL_WINDOW, {});
-  const auto [window, mapped] = server.NextMapped();
-  table.Record(kMapped, 2, Subject::IdleSdl, MillisecondsBetween(start, mapped));
-  std::this_thread::sleep_for(kSettled);
-  RecordTitleScreen(table, Subject::IdleSdl, program.Pid());
-  RecordIdle(table, Subject::IdleSdl, program.Pid(), kIdleCpu, kIdleWakeups);
-  const auto hover = [&, window = window](int i) {
-    server.MovePointer(window, kItemX, MiddleOfRow(i % 2 == 0 ? 12 : 13));
-    std::this_thread::sleep_for(2ms);  // nothing to see: time for the event to be read
-  };
-  table.Record(kHoverCpu, 1, Subject::IdleSdl, CpuPerChange(program.Pid(), hover));
-  x.AskToClose(window);
-  program.ExitCode();
-  std::this_thread::sleep_for(kSettled);
-  table.Record(kLeft, 0, Subject::IdleSdl, EndChildrenLeft());
+  table.Record(kLeft, 0, subject, EndChildrenLeft());
 }
 
 void MeasureTerminal(FigureTable& table) {
@@ -346,9 +327,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, ", graphics");
       MeasureGraphics(table, server);
       std::fprintf(stderr, ", SDL window drawing nothing");
-      MeasureIdleSdl(table, server, x);
+      MeasureWindowThatDrawsNothing(table, server, x, IDLE_SDL_WINDOW, Subject::IdleSdl);
       std::fprintf(stderr, ", minimal X program");
-      MeasureMinimal(table, server, x);
+      MeasureWindowThatDrawsNothing(table, server, x, MINIMAL_X_WINDOW, Subject::MinimalX);
       std::fprintf(stderr, ", terminal\n");
       MeasureTerminal(table);
     }

@@ -34,9 +34,11 @@ function serve(folder) {
   return { server, address };
 }
 
-// Milliseconds from the navigation's start to the first frame after the title's text is in the element;
-// with a trace file, the main thread's CPU time over that span instead.
-async function timeToTitle(browser, address, selector, traceFile = null) {
+// Milliseconds from the navigation's start to the first frame after the title is there; with a trace
+// file, the main thread's CPU time over that span instead. The title is there when the element's text
+// holds it, or, for the canvas, when the page first draws on it: the program's title screen, or the
+// page's picture of it.
+async function timeToTitle(browser, address, shownBy, traceFile = null) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   const page = await context.newPage();
   const shown = new Promise((resolve) => {
@@ -45,16 +47,32 @@ async function timeToTitle(browser, address, selector, traceFile = null) {
       if (word === "shown") resolve(Number(milliseconds));
     });
   });
-  await page.addInitScript(([title, selector]) => {
-    new MutationObserver((changes, observer) => {
-      if (!document.querySelector(selector)?.textContent.includes(title)) return;
-      observer.disconnect();
+  await page.addInitScript(([title, shownBy]) => {
+    let seen = false;
+    const report = () => {
+      if (seen) return;
+      seen = true;
       requestAnimationFrame(() => {
         performance.mark("title shown");
         console.log(`shown ${performance.now()}`);
       });
+    };
+    if (shownBy === "canvas") {
+      for (const call of ["drawImage", "putImageData"]) {
+        const draw = CanvasRenderingContext2D.prototype[call];
+        CanvasRenderingContext2D.prototype[call] = function (...drawn) {
+          draw.apply(this, drawn);
+          report();
+        };
+      }
+      return;
+    }
+    new MutationObserver((changes, observer) => {
+      if (!document.querySelector(shownBy)?.textContent.includes(title)) return;
+      observer.disconnect();
+      report();
     }).observe(document, { childList: true, subtree: true, characterData: true });
-  }, [title, selector]);
+  }, [title, shownBy]);
   if (traceFile) await browser.startTracing(page, { path: traceFile, categories: ["blink.user_timing", "loading"] });
   await page.goto(address, { waitUntil: "commit" });
   const milliseconds = await shown;
@@ -86,17 +104,21 @@ const browser = await chromium.launch({
 });
 try {
   const site = await address;
-  const programCopy = "#spoken-screen";
-  await timeToTitle(browser, site, programCopy);  // the server and the browser warmed up once
+  await timeToTitle(browser, site, "canvas");  // the server and the browser warmed up once
+  // The title on the canvas (the page's picture of it, until the program draws), the program's own
+  // first screen (the screen readers' copy, which it fills as it draws), and the CPU to the title.
+  const measures = [["navigation to the title shown", "canvas", false],
+                    ["navigation to the program's first screen", "#spoken-screen", false],
+                    ["main-thread CPU to the title shown", "canvas", true]];
   const figures = {};
-  for (const traced of [false, true]) {
+  for (const [figure, shownBy, traced] of measures) {
     const [plain, program] = [[], []];
     const traceFile = traced ? path.join(folder, "trace.json") : null;
     for (let run = 0; run < runs; ++run) {
       plain.push(await timeToTitle(browser, `${site}static.html`, "body > p", traceFile));
-      program.push(await timeToTitle(browser, site, programCopy, traceFile));
+      program.push(await timeToTitle(browser, site, shownBy, traceFile));
     }
-    figures[traced ? "main-thread CPU" : "navigation to the title shown"] = [plain, program];
+    figures[figure] = [plain, program];
   }
   const listed = (values) => values.map((ms) => ms.toFixed(0)).join(", ");
   console.log(`| First visit (${runs} runs each) | a static page of the same text | the program's title screen | ratio |`);

@@ -15,12 +15,6 @@ const programCode = (() => {
     .catch(() => fetch(address).then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 })();
 
-var Module = {
-  instantiateWasm(imports, receiveInstance) {
-    programCode.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receiveInstance(instance));
-    return {};
-  },
-};
 
 const webPage = (() => {
   const page = document.getElementById("page");
@@ -122,6 +116,38 @@ const webPage = (() => {
   }
 
   addEventListener("resize", fit);
+
+  // The canvas shows the title screen as the program first draws it from the first frame on, a picture
+  // made when the site was built, and the program, which takes a while to load and start, begins once a
+  // frame has shown it: its own first picture then changes no pixel. Not where the address holds a
+  // variant, which opens at its method, nor for a page opened as a file, which has no program to start.
+  // Settles when the program may start.
+  const titleShown = new Promise((resolve) => {
+    const picture = document.getElementById("title-picture");
+    if (location.search.length > 1 || location.protocol === "file:") {
+      resolve();
+      return;
+    }
+    const show = () => {
+      if (picture.naturalWidth === 0) {  // not loaded: the canvas stays black until the program draws
+        resolve();
+        return;
+      }
+      drawing.drawImage(picture, 0, 0);
+      // A frame callback runs before the frame is drawn; a task it posts, after.
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve();
+        channel.port2.postMessage(null);
+      });
+    };
+    if (picture.complete) {
+      show();
+    } else {
+      picture.addEventListener("load", show, { once: true });
+      picture.addEventListener("error", show, { once: true });
+    }
+  });
 
   // ---- What is said: the hint, the keys, the screen readers' copy ----
 
@@ -272,6 +298,8 @@ const webPage = (() => {
   canvas.focus({ preventScroll: true });
 
   return {
+    titleShown,
+
     showPixels(rgba, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
@@ -402,3 +430,13 @@ const webPage = (() => {
     },
   };
 })();
+
+// The program (startProgram, from its script before this one), once the page shows its title screen.
+webPage.titleShown.then(() => {
+  startProgram({
+    instantiateWasm(imports, receiveInstance) {
+      programCode.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receiveInstance(instance));
+      return {};
+    },
+  });
+});

@@ -1,35 +1,49 @@
-# Makes the page of one build: the page itself (INDEX_TEMPLATE) with its style and scripts inside it, so
-# that the browser has the page's own code with its first response; the compiled program's WebAssembly
+# Makes the page of one build: the page itself (INDEX_TEMPLATE) with its style, its scripts and the title
+# screen's picture (TITLE_PICTURE) inside it, so that the browser has the page's own code and its first
+# picture with its first response; the compiled program's WebAssembly
 # (PROGRAM_WASM) beside it; and its service worker (WORKER_TEMPLATE). The build's version is a digest of
 # all of them and of FILES, the site's other files; the page names the WebAssembly with the version in
 # its address, so that a page never takes another build's program. The page's Content-Security-Policy
 # allows its own inline style and scripts by their SHA-256 digests, and no other.
 #   cmake -DINDEX_TEMPLATE=... -DWORKER_TEMPLATE=... -DOUTPUT_DIR=... -DFILES=a|b|... -DPAGE_STYLE=...
-#         -DPAGE_SCRIPTS=a.js|b.js|... -DPROGRAM_SCRIPT=... -DPROGRAM_WASM=... -P site_version.cmake
+#         -DPAGE_SCRIPTS=a.js|b.js|... -DPROGRAM_SCRIPT=... -DPROGRAM_WASM=... -DTITLE_PICTURE=...
+#         -P site_version.cmake
 string(REPLACE "|" ";" FILES "${FILES}")
 string(REPLACE "|" ";" PAGE_SCRIPTS "${PAGE_SCRIPTS}")
 
-# A CSP source for a text: 'sha256-' and the base64 of its SHA-256 digest. The 64 hex digits go three at
-# a time, twelve bits, into two base64 digits; the last hex digit, padded with two zero bits, into one.
-function(csp_digest text result)
+# The base64 of bytes given as hex digits: each three bytes (six hex digits) as four base64 digits; a
+# last group of n < 3 bytes, padded with zero bits, as n + 1 digits and a '=' for each byte it lacks.
+function(base64_of_hex hex result)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-  string(SHA256 hex "${text}")
+  string(LENGTH "${hex}" length)
   set(encoded "")
-  foreach(at RANGE 0 60 3)
-    string(SUBSTRING ${hex} ${at} 3 group)
-    math(EXPR high "0x${group} >> 6")
-    math(EXPR low "0x${group} & 63")
-    string(SUBSTRING ${alphabet} ${high} 1 high_digit)
-    string(SUBSTRING ${alphabet} ${low} 1 low_digit)
-    string(APPEND encoded ${high_digit}${low_digit})
-  endforeach()
-  string(SUBSTRING ${hex} 63 1 last)
-  math(EXPR last "0x${last} << 2")
-  string(SUBSTRING ${alphabet} ${last} 1 last_digit)
-  set(${result} "'sha256-${encoded}${last_digit}='" PARENT_SCOPE)
+  set(at 0)
+  while(at LESS length)
+    string(SUBSTRING ${hex} ${at} 6 group)
+    string(LENGTH ${group} group_length)
+    math(EXPR bytes "${group_length} / 2")
+    math(EXPR value "0x${group} << (8 * (3 - ${bytes}))")
+    foreach(index RANGE ${bytes})
+      math(EXPR digit "(${value} >> (18 - 6 * ${index})) & 63")
+      string(SUBSTRING ${alphabet} ${digit} 1 digit)
+      string(APPEND encoded ${digit})
+    endforeach()
+    math(EXPR missing "3 - ${bytes}")
+    string(REPEAT "=" ${missing} padding)
+    string(APPEND encoded "${padding}")
+    math(EXPR at "${at} + 6")
+  endwhile()
+  set(${result} ${encoded} PARENT_SCOPE)
 endfunction()
 
-set(inputs ${INDEX_TEMPLATE} ${PAGE_STYLE} ${PAGE_SCRIPTS} ${PROGRAM_SCRIPT} ${PROGRAM_WASM} ${FILES})
+# A CSP source for a text: 'sha256-' and the base64 of its SHA-256 digest.
+function(csp_digest text result)
+  string(SHA256 hex "${text}")
+  base64_of_hex(${hex} encoded)
+  set(${result} "'sha256-${encoded}'" PARENT_SCOPE)
+endfunction()
+
+set(inputs ${INDEX_TEMPLATE} ${PAGE_STYLE} ${PAGE_SCRIPTS} ${PROGRAM_SCRIPT} ${PROGRAM_WASM} ${TITLE_PICTURE} ${FILES})
 set(digests "")
 foreach(file IN LISTS inputs)
   file(SHA256 ${file} digest)
@@ -46,12 +60,16 @@ foreach(file IN LISTS FILES)
   string(APPEND SITE_FILES ", \"${name}\"")
 endforeach()
 
-# The page's scripts may name the build (@SITE_VERSION@); the program's script is emscripten's as it is.
+file(READ ${TITLE_PICTURE} picture_hex HEX)
+base64_of_hex("${picture_hex}" TITLE_PICTURE_BASE64)
+
+# The page's scripts may name the build (@SITE_VERSION@); the program's script is emscripten's as it is,
+# and comes first, for the page's scripts start the program that it defines.
 file(READ ${PAGE_STYLE} PAGE_STYLE_TEXT)
 csp_digest("${PAGE_STYLE_TEXT}" STYLE_DIGESTS)
 set(PAGE_SCRIPTS_TEXT "")
 set(SCRIPT_DIGESTS "")
-foreach(script IN LISTS PAGE_SCRIPTS PROGRAM_SCRIPT)
+foreach(script IN LISTS PROGRAM_SCRIPT PAGE_SCRIPTS)
   file(READ ${script} text)
   if(NOT script STREQUAL PROGRAM_SCRIPT)
     string(CONFIGURE "${text}" text @ONLY)

@@ -8,6 +8,7 @@ import { spawn } from "node:child_process";
 import { chromium } from "playwright-core";
 
 export const clickTones = 1500;  // three tones of 500 ms
+export const frame = 20;  // a frame's time, and more
 export const programTitle = "░░░▒▒▒▓▓▓▓▓▓▓▓▓▓ ЧИСЛЕННЫЕ МЕТОДЫ ▓▓▓▓▓▓▓▓▓▓▓▒▒▒░░░";  // row 9 of the title screen
 export const firstItem = "░░░▒▒    ЛИНЕЙНЫЕ АЛГЕБРАИЧЕСКИЕ УРАВНЕНИЯ    ▒▒░░░";  // row 12
 
@@ -88,12 +89,14 @@ export async function openProgram(site, device = desktop) {
     };
   });
   // The page's time passes only as the test lets it, from its start: on a loaded machine the test's own
-  // steps take time that would otherwise run the program's waits on. The program draws its title
-  // without waiting.
+  // steps take time that would otherwise run the program's waits on. The page starts the program after
+  // the frame that shows its picture of the title (a frame callback, on this clock too); the program
+  // then draws its title without waiting.
   const start = Date.now();
   await page.clock.install({ time: start });
   await page.clock.pauseAt(start + 1000);
   await page.goto(site.address);
+  await page.clock.runFor(frame);
   await waitForRow(page, 9, programTitle);
   return page;
 }

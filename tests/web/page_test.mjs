@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  cell, click, clickTones, closeCleanly, coloursIn, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
+  cell, click, clickTones, closeCleanly, coloursIn, desktop, firstItem, green, hint, lightGrey, lightMagenta, menuLine, moveTo,
   openProgram as openProgramOn, phoneOnItsSide, phoneUpright, pixelAt, programTitle, recordErrors, red, screenRows,
   siteUnderTest,
   tap, typingFocused, waitForColour, waitForHint, waitForRow, yellow, openMethod, spoken, waitForSpoken,
@@ -42,6 +42,40 @@ test("the title screen reads as text, with its menu in green and the exit in red
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => window.inputLooks), 0);
   await closeCleanly(page);
+});
+
+// The canvas's pixels, as a digest.
+function canvasDigest(page) {
+  return page.evaluate(async () => {
+    const canvas = document.getElementById("screen");
+    const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+    return [...new Uint8Array(await crypto.subtle.digest("SHA-256", data))].map((byte) => byte.toString(16)).join(" ");
+  });
+}
+
+// The page without its program: every request for the WebAssembly fails.
+async function openWithoutProgram(device, query = "") {
+  const page = await site.browser.newPage(device);
+  page.setDefaultTimeout(30000);
+  await page.route((address) => address.pathname.endsWith(".wasm"), (route) => route.abort());
+  await page.goto(site.address + query);
+  return page;
+}
+
+test("while its program loads the page shows the title screen, pixel for pixel as the program draws it; for a variant, not", async () => {
+  for (const device of [desktop, phoneUpright]) {
+    const page = await openProgram(device);
+    const drawn = await canvasDigest(page);
+    await closeCleanly(page);
+
+    const loading = await openWithoutProgram(device);
+    assert.deepEqual(await screenRows(loading), [undefined]);  // nothing of it comes from the program
+    assert.equal(await canvasDigest(loading), drawn);
+    await loading.close();
+  }
+  const variant = await openWithoutProgram(desktop, "?newton=x%5E2-2&x0=1");
+  assert.deepEqual(await coloursIn(variant, [[0, 79], [0, 24]]), { "000000": 640 * 400 });
+  await variant.close();
 });
 
 test("the pointer shows as its cell in inverted colours, and over an item turns the item yellow", async () => {

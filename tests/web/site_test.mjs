@@ -45,7 +45,7 @@ async function copySecondBuild(folder, version) {
   const newVersion = async (name) => (await readFile(path.join(folder, name), "utf8")).replaceAll(version, "5ec0dbu11d5ec0db");
   await writeFile(path.join(folder, "service-worker.js"), await newVersion("service-worker.js"));
   const scriptsMarked = (await newVersion("index.html"))
-    .replace(/(var Module = \{[^]*?)<\/script>/, '$1window.pageBuild = "second";\n</script>')
+    .replace(/(const programCode = [^]*?)<\/script>/, '$1window.pageBuild = "second";\n</script>')
     .replace(/(var Asyncify=[^]*?)<\/script>/, '$1window.programBuild = "second";\n</script>');
   const digests = [...scriptsMarked.matchAll(/<script>([^]*?)<\/script>/g)]
     .map(([, script]) => `'sha256-${createHash("sha256").update(script).digest("base64")}'`);

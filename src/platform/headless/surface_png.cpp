@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 // The picture's bytes, or "" where libpng could not make them.
-std::string EncodePng(const Surface& surface) {
-  // The surface's pixels are already palette indices: the picture is written colour-mapped.
+std::string EncodePng(const std::uint8_t* colours, int width, int height) {
+  // The pixels are already palette indices: the picture is written colour-mapped.
   std::array<png_byte, 3 * kVgaPalette.size()> colourMap;
   for (std::size_t colour = 0; colour < kVgaPalette.size(); ++colour) {
     colourMap[3 * colour] = kVgaPalette[colour].red;
@@ -22,16 +22,16 @@ std::string EncodePng(const Surface& surface) {
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  image.width = kSurfaceWidth;
-  image.height = kSurfaceHeight;
+  image.width = width;
+  image.height = height;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = kVgaPalette.size();
   // The first call gives the size, the second writes the bytes.
   png_alloc_size_t size = 0;
   std::string bytes;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, surface.Pixels(), kSurfaceWidth, colourMap.data())) {
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, colours, width, colourMap.data())) {
     bytes.resize(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, surface.Pixels(), kSurfaceWidth, colourMap.data())) {
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, colours, width, colourMap.data())) {
       bytes.clear();
     }
     bytes.resize(size);
@@ -43,7 +43,11 @@ std::string EncodePng(const Surface& surface) {
 }  // namespace
 
 bool WritePng(const Surface& surface, const std::string& path, std::string& error) {
-  const std::string bytes = EncodePng(surface);
+  return WritePng(surface.Pixels(), kSurfaceWidth, kSurfaceHeight, path, error);
+}
+
+bool WritePng(const std::uint8_t* colours, int width, int height, const std::string& path, std::string& error) {
+  const std::string bytes = EncodePng(colours, width, height);
   if (bytes.empty()) {
     error = "the picture could not be made";
     return false;

@@ -103,9 +103,10 @@ const webPage = (() => {
   }
 
   // Each line of the hint and of the end notice on one line under the screen, its letters smaller
-  // where it is long. All are measured at once, for each measure makes the browser lay out the page.
+  // where it is long. All are measured at once, for each measure makes the browser lay out the page;
+  // an empty line is not measured.
   function fitLines() {
-    const lines = [hintText, hintEnglish, ...endNotice.children].filter((line) => line.checkVisibility());
+    const lines = [hintText, hintEnglish, ...endNotice.children].filter((line) => line.textContent && line.checkVisibility());
     for (const line of lines) line.style.fontSize = "";
     if (page.classList.contains("beside")) return;
     const widths = lines.map((line) => [line.scrollWidth, line.clientWidth]);

@@ -109,9 +109,30 @@ WebFrontEnd::WebFrontEnd() : fingerLifted_(PageOnTouchScreen()) {}
 
 PointerState WebFrontEnd::Shown(const PointerState& pointer) const { return fingerLifted_ ? PointerState{} : pointer; }
 
+// The page shows nothing new before the program waits, for the browser draws only then: what the
+// program presents meanwhile is drawn once, when it waits.
 void WebFrontEnd::Present(const TextScreen& screen, const PointerState& pointer) {
   presentedScreen_ = &screen;
   presentedPointer_ = pointer;
+  drawPending_ = true;
+}
+
+void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
+  presentedSurface_ = &surface;
+  presentedPointer_ = pointer;
+  drawPending_ = true;
+}
+
+void WebFrontEnd::DrawPresented() {
+  if (!std::exchange(drawPending_, false)) return;
+  if (pixels_.InGraphics() && presentedSurface_) {
+    DrawGraphics(*presentedSurface_, presentedPointer_);
+  } else if (!pixels_.InGraphics() && presentedScreen_) {
+    DrawText(*presentedScreen_, presentedPointer_);
+  }
+}
+
+void WebFrontEnd::DrawText(const TextScreen& screen, const PointerState& pointer) {
   const IndexedImage* image = pixels_.PresentText(screen, Shown(pointer));
   if (!image) return;
   ShowImage(*image);
@@ -147,22 +168,12 @@ std::string WebFrontEnd::GraphicsCopy(const Surface& surface) const {
   return copy;
 }
 
-void WebFrontEnd::PresentGraphics(const Surface& surface, const PointerState& pointer) {
-  presentedSurface_ = &surface;
-  presentedPointer_ = pointer;
+void WebFrontEnd::DrawGraphics(const Surface& surface, const PointerState& pointer) {
   const IndexedImage* image =
       pixels_.PresentGraphics(surface, Shown(pointer).visible ? graphicsPointer_ : std::nullopt);
   if (!image) return;
   ShowImage(*image);
   ShowCopy(GraphicsCopy(surface), "");
-}
-
-void WebFrontEnd::PresentAgain() {
-  if (pixels_.InGraphics() && presentedSurface_) {
-    PresentGraphics(*presentedSurface_, presentedPointer_);
-  } else if (!pixels_.InGraphics() && presentedScreen_) {
-    Present(*presentedScreen_, presentedPointer_);
-  }
 }
 
 void WebFrontEnd::CloseGraphics() { pixels_.EnterMode(false); }
@@ -171,6 +182,7 @@ std::optional<InputEvent> WebFrontEnd::NextEvent(bool wait) {
   for (;;) {
     if (std::optional<InputEvent> event = TakePageEvent()) return event;
     if (!wait) return std::nullopt;
+    DrawPresented();
     PageAwaitEvent();
   }
 }
@@ -195,7 +207,8 @@ std::optional<InputEvent> WebFrontEnd::TakePageEvent() {
 }
 
 InputEvent WebFrontEnd::PointerEvent(int type, const PagePointer& pointer) {
-  if (std::exchange(fingerLifted_, pointer.touch && type == kRelease) != fingerLifted_) PresentAgain();
+  // The pointer shows again, or no longer: the same screen is drawn anew.
+  if (std::exchange(fingerLifted_, pointer.touch && type == kRelease) != fingerLifted_) drawPending_ = true;
   // The page reports picture pixels, so the picture covers the whole canvas at scale 1.
   const DisplayMode& mode = pixels_.Mode();
   const Viewport picture{0, 0, mode.pictureWidth, mode.pictureHeight};
@@ -213,6 +226,7 @@ void WebFrontEnd::End(const TextScreen& last, int exitCode) {
   activeLines_.clear();
   PageOfferEscape(false);
   Present(last, PointerState{});  // the pointer is not shown again at the end
+  DrawPresented();
   PageSilence();
   PageShowEnd(exitCode);
   PageAwaitForever();
@@ -257,6 +271,11 @@ void WebFrontEnd::ShowCopy(std::string_view screenText, std::string_view chosen)
 }
 
 std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
+void WebFrontEnd::Pause(int milliseconds) {
+  DrawPresented();
+  clock_.SleepMilliseconds(milliseconds);
+}
+
 void WebFrontEnd::PageClock::SleepMilliseconds(int milliseconds) { emscripten_sleep(milliseconds); }
 
 void WebFrontEnd::PageTones::Start(int frequency) { PageStartTone(frequency); }

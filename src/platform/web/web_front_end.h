@@ -44,7 +44,7 @@ class WebFrontEnd final : public FrontEnd {
   void ShowActiveLines(const std::vector<int>& lineRows, bool escapeTakes) override;
   void DescribeGraphics(std::string_view text) override { graphicsWords_ = text; }
 
-  void Pause(int milliseconds) override { clock_.SleepMilliseconds(milliseconds); }
+  void Pause(int milliseconds) override;
   ToneDevice& Tones() override { return tones_; }
   // The page keeps the last screen with a notice of the end under it, and the program waits there for
   // good: End never returns.
@@ -71,7 +71,10 @@ class WebFrontEnd final : public FrontEnd {
   };
 
   PointerState Shown(const PointerState& pointer) const;
-  void PresentAgain();
+  // Draws what was presented last, if it has not been drawn.
+  void DrawPresented();
+  void DrawText(const TextScreen& screen, const PointerState& pointer);
+  void DrawGraphics(const Surface& surface, const PointerState& pointer);
   void ShowImage(const IndexedImage& image);
   void ShowCopy(std::string_view screenText, std::string_view chosen);
   std::string ChosenLine(const TextScreen& screen) const;
@@ -82,11 +85,12 @@ class WebFrontEnd final : public FrontEnd {
   PixelScreen pixels_;
   // On a touch screen the pointer shows only while a finger is down: a lifted finger leaves no pointer.
   bool fingerLifted_;
-  // What was presented last, to show again without the pointer when the finger is lifted (or with it
-  // when one comes down): the program presents only what it changed, and the pointer stays where it is.
+  // What was presented last, drawn when the program waits, and again without the pointer when the
+  // finger is lifted (or with it when one comes down): the program presents only what it changed.
   const TextScreen* presentedScreen_ = nullptr;
   const Surface* presentedSurface_ = nullptr;
   PointerState presentedPointer_;
+  bool drawPending_ = false;
   std::optional<Point> graphicsPointer_;  // the picture pixel the page last reported in graphics mode
   std::string shownCopy_;                 // the screen readers' copy of the screen and its chosen line, as last sent
   std::vector<int> activeLines_;

@@ -7,14 +7,13 @@
 
 // The compiled program's WebAssembly, with the page's build in the address, so that the service worker
 // hands out one build's files together. It is compiled while it downloads, from this script on, rather
-// than once the program's own script has run; a server that does not send it as application/wasm gets
-// it compiled once it is there.
+// than once the program starts; a server that does not send it as application/wasm gets it compiled
+// once it is there.
 const programCode = (() => {
   const address = "numerical-methods.wasm?build=@SITE_VERSION@";
   return WebAssembly.compileStreaming(fetch(address))
     .catch(() => fetch(address).then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 })();
-
 
 const webPage = (() => {
   const page = document.getElementById("page");

@@ -270,12 +270,12 @@ void WebFrontEnd::ShowCopy(std::string_view screenText, std::string_view chosen)
   PageShowText(std::string(screenText).c_str(), std::string(chosen).c_str(), reading_.c_str());
 }
 
-std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
 void WebFrontEnd::Pause(int milliseconds) {
   DrawPresented();
   clock_.SleepMilliseconds(milliseconds);
 }
 
+std::int64_t WebFrontEnd::PageClock::NowMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
 void WebFrontEnd::PageClock::SleepMilliseconds(int milliseconds) { emscripten_sleep(milliseconds); }
 
 void WebFrontEnd::PageTones::Start(int frequency) { PageStartTone(frequency); }

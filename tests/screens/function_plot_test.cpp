@@ -18,6 +18,18 @@
 namespace screens {
 namespace {
 
+// The picture's pixels of one colour alone, on black.
+platform::Surface PixelsOf(const platform::Surface& picture, int colour) {
+  platform::Surface only;
+  only.Clear();
+  for (int y = 0; y < platform::kSurfaceHeight; ++y) {
+    for (int x = 0; x < platform::kSurfaceWidth; ++x) {
+      if (picture.At(x, y) == colour) only.Set(x, y, colour);
+    }
+  }
+  return only;
+}
+
 class FunctionPlotTest : public ScreenTest {
  protected:
   void Plot(const std::string& formula, Real x0, std::optional<Real> from = {}, std::optional<Real> to = {}) {
@@ -82,14 +94,7 @@ TEST_F(FunctionPlotTest, InATerminalsCellsNoTickValueCoversTheCurve) {
       SetUp();
       Plot(c.formula, c.x0);
       const platform::Surface& picture = frontEnd.ShownSurface();
-      platform::Surface curve;
-      curve.Clear();
-      for (int y = 0; y < platform::kSurfaceHeight; ++y) {
-        for (int x = 0; x < platform::kSurfaceWidth; ++x) {
-          if (picture.At(x, y) == kLightMagenta) curve.Set(x, y, kLightMagenta);
-        }
-      }
-      const std::vector<platform::LitCell> curveCells = platform::LitCells(curve, area);
+      const std::vector<platform::LitCell> curveCells = platform::LitCells(PixelsOf(picture, kLightMagenta), area);
       const std::vector<platform::TextCaption> captions =
           platform::TextCaptions(picture, area, platform::LitCells(picture, area));
       int values = 0;
@@ -115,14 +120,7 @@ TEST_F(FunctionPlotTest, InATerminalsCellsTheMarkOfX0LeavesTheAxisClear) {
     SetUp();
     Plot("x^2 - 2", 1);
     const platform::Surface& picture = frontEnd.ShownSurface();
-    platform::Surface axes;
-    axes.Clear();
-    for (int y = 0; y < platform::kSurfaceHeight; ++y) {
-      for (int x = 0; x < platform::kSurfaceWidth; ++x) {
-        if (picture.At(x, y) == kLightGrey) axes.Set(x, y, kLightGrey);
-      }
-    }
-    const std::vector<platform::LitCell> axisCells = platform::LitCells(axes, area);
+    const std::vector<platform::LitCell> axisCells = platform::LitCells(PixelsOf(picture, kLightGrey), area);
     const std::vector<platform::TextCaption> captions =
         platform::TextCaptions(picture, area, platform::LitCells(picture, area));
     int marks = 0;

@@ -140,8 +140,7 @@ TEST_F(GaussPivotingTest, PFromTheMessageOrTheResultsOpensThePivotingAndBackLeav
   }
 }
 
-TEST(PrintGaussWithPivoting, WritesTheScreenAndItsExitCode) {
-  ResetProgramGlobals();  // a student's variant that an earlier test left would be printed instead
+TEST_F(GaussPivotingTest, ThePrintoutWritesTheScreenAndItsExitCode) {
   const Printed solved = PrintGauss(kSecondPivotZero, true);
   EXPECT_EQ(solved.exitCode, kPrintedRootsExitCode);
   ASSERT_EQ(solved.report.screens.front().rows.size(), 14u);

@@ -221,7 +221,7 @@ std::string RunPrintoutOf(const std::vector<std::string_view>& arguments, std::s
 }
 
 // The printout as the command line asks for it: the numbers from the arguments or from standard input.
-TEST(PrintResults, GaussReadsStandardInputWithoutNumbersOrWithADash) {
+TEST_F(PrintResultsTest, GaussReadsStandardInputWithoutNumbersOrWithADash) {
   const auto run = [](const std::vector<std::string_view>& arguments, std::string input, int& exitCode) {
     return RunPrintoutOf(arguments, std::move(input), exitCode);
   };
@@ -244,7 +244,7 @@ TEST(PrintResults, GaussReadsStandardInputWithoutNumbersOrWithADash) {
 
 // A variant file with many systems is an answer sheet: each variant that holds the method printed, in
 // the file's order, under its name, from one process; a message for any of them is exit code 3.
-TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
+TEST_F(PrintResultsTest, AVariantFileIsAnAnswerSheet) {
   const std::string path = std::string(TEST_PICTURES) + "/answer_sheet_variants.txt";
   std::ofstream(path) << "[first]\ngauss = " << Joined(kTridiagonal) << "\n"
                       << "[no system]\nnewton = x^2 - 2\n"
@@ -270,7 +270,7 @@ TEST(PrintResults, AVariantFileIsAnAnswerSheet) {
 }
 
 // Errors come in the locale's charset, here UTF-8, and a control character of the user's stays harmless.
-TEST(PrintResults, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
+TEST_F(PrintResultsTest, AVariantThatCannotBeReadIsExitCode2BeforeAnythingIsWritten) {
   const std::string locale = std::setlocale(LC_CTYPE, nullptr);
   ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
   const std::string path = std::string(TEST_PICTURES) + "/broken_variants.txt";
